@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace driftline::sounds {
+
+// Loops.
+AudioClipPtr MenuMusic();
+AudioClipPtr DrivingMusic();
+
+}  // namespace driftline::sounds
