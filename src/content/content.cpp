@@ -1,0 +1,66 @@
+#include "content/content.h"
+
+#include "content/scenes/scene_builders.h"
+#include "engine/scene/scenes.h"
+
+namespace driftline {
+namespace {
+
+struct SceneEntry {
+    int index;  ///< Saved games hold these, so they never change.
+    std::string_view name;
+    void (*build)();
+};
+
+constexpr SceneEntry sceneTable[] = {
+    {0, "MainMenu", nullptr},
+
+    {1, "City", nullptr},
+
+    {2, "Harbour", nullptr},
+
+    {3, "CityNight", nullptr},
+
+    {4, "ShooterMenu", nullptr},
+
+    {5, "ShooterRange", nullptr},
+
+    {6, "ProvingGround", nullptr},
+
+    {7, "CarSelection", nullptr},
+
+    {8, "VKTA_Scene_NetplayLobby", nullptr},
+
+    {9, "VKTA_Scene_Blank_Netplay", nullptr},
+
+    {10, "BikePark", nullptr},
+
+    {11, "TamselCity", nullptr},
+
+    {12, "Boot", nullptr},
+
+    {13, "Loading", nullptr},
+};
+
+void RegisterAssets() {
+    // Vehicles
+
+    // Career and online
+
+    // Shooter
+
+    // World and traffic
+}
+
+}  // namespace
+
+void RegisterContent() {
+    RegisterAssets();
+    for (const SceneEntry& scene : sceneTable) {
+        if (scene.build != nullptr) {
+            Scenes::Register(scene.index, scene.name, scene.build);
+        }
+    }
+}
+
+}  // namespace driftline

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace driftline {
+
+// Each creates the top-level objects of one scene. RegisterContent gives them their indices and names.
+
+void BuildMainMenuScene();
+void BuildCityScene();
+void BuildHarbourScene();
+void BuildCityNightScene();
+void BuildShooterMenuScene();
+void BuildShooterRangeScene();
+void BuildProvingGroundScene();
+void BuildCarSelectionScene();
+void BuildNetplayLobbyScene();
+void BuildNetplayDemoScene();
+void BuildBikeParkScene();
+void BuildTamselCityScene();
+void BuildBootScene();
+void BuildLoadingScene();
+
+}  // namespace driftline

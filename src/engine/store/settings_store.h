@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "engine/core/per_run.h"
+#include "engine/core/string_map.h"
+
+namespace driftline {
+
+using StoredValue = std::variant<int, float, std::string>;
+
+class SettingsFile;
+struct SettingsChanges;
+
+/// What the game keeps between runs. Reads come from memory, and what one frame wrote is saved as a whole at
+/// its end. Reading a value as another kind gives the default. Until it is opened it lives in memory alone.
+class SettingsStore {
+public:
+    SettingsStore();
+    ~SettingsStore();
+
+    /// Loads settings.db from the folder, making both when they are missing. A file that cannot be read is
+    /// set aside under a new name.
+    void Open(const std::string& folder);
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    const StoredValue* Find(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    /// What the player should be told about a damaged file or a failed save, once; usually empty.
+    std::string TakeNotice();
+
+private:
+    void Set(std::string_view key, StoredValue value);
+    void CommitIfDue();
+    void Commit();
+    void Report(std::string problem);
+
+    StringMap<StoredValue> values;
+    std::unique_ptr<SettingsFile> file;
+    std::unique_ptr<SettingsChanges> unsaved;
+    bool failing = false;
+    double nextAttempt = 0.0;
+    std::string notice;
+};
+
+inline SettingsStore& Store() {
+    return PerRun<SettingsStore>();
+}
+
+}  // namespace driftline
