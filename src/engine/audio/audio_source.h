@@ -47,6 +47,7 @@ private:
         bool oneShot = false;
         float volumeScale = 1.0f;
         double time = 0.0;
+        bool begun = false;  ///< The frame in which it was started does not count toward its time.
     };
 
     void OnEnable() override;
