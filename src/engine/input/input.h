@@ -46,6 +46,7 @@ public:
 private:
     void BeginFrame();
     void AgeTouches();
+    void HideHeldKeys();
     void ApplyQueue();
     GamepadState& UseGamepad(int device);
     JoystickState* FindJoystick(int device);

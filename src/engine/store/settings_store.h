@@ -41,10 +41,11 @@ public:
     std::string TakeNotice();
 
 private:
+    void Load(const std::string& path);
+    void LoadOrStartAfresh(const std::string& path);
     void Set(std::string_view key, StoredValue value);
     void CommitIfDue();
     void Commit();
-    void Report(std::string problem);
 
     StringMap<StoredValue> values;
     std::unique_ptr<SettingsFile> file;

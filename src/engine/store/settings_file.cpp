@@ -1,0 +1,154 @@
+#include "engine/store/settings_file.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <optional>
+
+namespace driftline {
+namespace {
+
+// A second copy of the game may hold the lock. The start can wait for it; a frame can not.
+constexpr int patienceAtStartMs = 3000;
+constexpr int patienceInFrameMs = 20;
+
+int Check(sqlite3* database, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) {
+        return result;
+    }
+    // A plain error means that our statements do not fit the file's table.
+    const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
+                          result == SQLITE_CANTOPEN;
+    throw SettingsFileError(sqlite3_errmsg(database), isDamage);
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database(database) {
+        Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+    }
+
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement); }
+
+    bool NextRow() { return Check(database, sqlite3_step(statement)) == SQLITE_ROW; }
+
+    template <class... Values>
+    void Run(const Values&... values) {
+        int position = 0;
+        (Check(database, Bind(++position, values)), ...);
+        NextRow();
+        sqlite3_reset(statement);
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text != nullptr ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+    }
+
+    std::optional<StoredValue> Value(int column) {
+        switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+            case SQLITE_TEXT: return Text(column);
+            default: return std::nullopt;
+        }
+    }
+
+private:
+    int Bind(int position, int value) { return sqlite3_bind_int(statement, position, value); }
+    int Bind(int position, float value) { return sqlite3_bind_double(statement, position, value); }
+
+    int Bind(int position, const std::string& value) {
+        return sqlite3_bind_text64(statement, position, value.data(), value.size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
+    }
+
+    sqlite3* database;
+    sqlite3_stmt* statement = nullptr;
+};
+
+void CheckIntegrity(sqlite3* database) {
+    Statement check(database, "PRAGMA quick_check(1)");
+    if (!check.NextRow() || check.Text(0) != "ok") {
+        throw SettingsFileError("its pages do not fit together", true);
+    }
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(std::filesystem::absolute(path).c_str(), &opened);
+    database.reset(opened);
+    Check(opened, result);
+    sqlite3_busy_timeout(opened, patienceAtStartMs);
+    CheckIntegrity(opened);
+    Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+}
+
+std::filesystem::path SettingsFile::SetAside(const std::filesystem::path& path) {
+    std::error_code error;
+    std::string newName = path.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(newName, error); ++number) {
+        newName = fmt::format("{}.damaged-{}", path.string(), number);
+    }
+    std::filesystem::rename(path, newName, error);
+    if (error) {
+        throw SettingsFileError(error.message(), false);
+    }
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::rename(path.string() + journal, newName + journal, error);
+    }
+    return newName;
+}
+
+StringMap<StoredValue> SettingsFile::ReadAll() {
+    StringMap<StoredValue> values;
+    Statement rows(database.get(), "SELECT key, value FROM settings");
+    while (rows.NextRow()) {
+        if (std::optional<StoredValue> value = rows.Value(1)) {
+            values[rows.Text(0)] = std::move(*value);
+        }
+    }
+    return values;
+}
+
+void SettingsFile::PrepareForFrames() {
+    // With a write-ahead log a commit does not wait for the disk, so dragging a slider does not stutter.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    sqlite3_busy_timeout(database.get(), patienceInFrameMs);
+}
+
+void SettingsFile::Write(const SettingsChanges& changes, const StringMap<StoredValue>& values) {
+    try {
+        Execute("BEGIN IMMEDIATE");
+        WriteRows(changes, values);
+        Execute("COMMIT");
+    } catch (const SettingsFileError&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SettingsFile::WriteRows(const SettingsChanges& changes, const StringMap<StoredValue>& values) {
+    if (changes.everythingDeleted) {
+        Execute("DELETE FROM settings");
+    }
+    Statement set(database.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES (?, ?)");
+    Statement erase(database.get(), "DELETE FROM settings WHERE key = ?");
+    for (const std::string& key : changes.keys) {
+        if (const auto found = values.find(key); found != values.end()) {
+            std::visit([&](const auto& value) { set.Run(key, value); }, found->second);
+        } else {
+            erase.Run(key);
+        }
+    }
+}
+
+void SettingsFile::Execute(const char* sql) {
+    Check(database.get(), sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+}  // namespace driftline

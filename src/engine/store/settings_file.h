@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+
+#include "engine/store/settings_store.h"
+
+struct sqlite3;
+
+namespace driftline {
+
+/// How the file differs from memory.
+struct SettingsChanges {
+    bool everythingDeleted = false;
+    std::set<std::string> keys;  ///< Set or deleted since.
+
+    bool IsEmpty() const { return !everythingDeleted && keys.empty(); }
+};
+
+class SettingsFileError : public std::runtime_error {
+public:
+    SettingsFileError(const std::string& reason, bool isDamage) : runtime_error(reason), isDamage(isDamage) {}
+
+    /// The fault lies in the file, and not in a lock or a full disk, which may pass.
+    bool isDamage;
+};
+
+/// The SQLite file behind the store. Everything here throws SettingsFileError.
+class SettingsFile {
+public:
+    explicit SettingsFile(const std::filesystem::path& path);
+
+    /// Renames the file and its journals to a name that is not taken, and returns that.
+    static std::filesystem::path SetAside(const std::filesystem::path& path);
+
+    StringMap<StoredValue> ReadAll();
+    /// Changes the file, so it comes only after the file has been read.
+    void PrepareForFrames();
+    /// All of it, or none.
+    void Write(const SettingsChanges& changes, const StringMap<StoredValue>& values);
+
+private:
+    void Execute(const char* sql);
+    void WriteRows(const SettingsChanges& changes, const StringMap<StoredValue>& values);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace driftline

@@ -1,0 +1,127 @@
+#include "engine/store/settings_store.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/store/settings_file.h"
+
+namespace driftline {
+namespace {
+
+constexpr double secondsBetweenAttempts = 1.0;
+
+}  // namespace
+
+SettingsStore::SettingsStore() : unsaved(std::make_unique<SettingsChanges>()) {
+    World::Current().AddHook(Stage::Store, [this] { CommitIfDue(); });
+}
+
+SettingsStore::~SettingsStore() {
+    Commit();
+}
+
+void SettingsStore::Open(const std::string& folder) {
+    const std::string path = std::filesystem::path(folder) / "settings.db";
+    try {
+        std::filesystem::create_directories(folder);
+        LoadOrStartAfresh(path);
+    } catch (const std::runtime_error& error) {
+        // Saving would overwrite progress that we could not read, so this run stays in memory.
+        Log::Error("{} cannot be opened ({}). Nothing will be saved in this run.", path, error.what());
+        notice = "The saved game cannot be opened. Progress will not be saved.";
+    }
+}
+
+void SettingsStore::LoadOrStartAfresh(const std::string& path) {
+    try {
+        Load(path);
+    } catch (const SettingsFileError& error) {
+        if (!error.isDamage || !std::filesystem::exists(path)) {
+            throw;
+        }
+        const std::string keptAs = SettingsFile::SetAside(path);
+        Log::Warning("{} is damaged ({}). It was set aside as {}, and the game starts afresh.", path,
+                     error.what(), keptAs);
+        notice = "The saved game was damaged and has been set aside.";
+        Load(path);
+    }
+}
+
+void SettingsStore::Load(const std::string& path) {
+    auto opened = std::make_unique<SettingsFile>(path);
+    values = opened->ReadAll();
+    opened->PrepareForFrames();
+    file = std::move(opened);
+    *unsaved = {};
+}
+
+const StoredValue* SettingsStore::Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found != values.end() ? &found->second : nullptr;
+}
+
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+    const int* value = std::get_if<int>(Find(key));
+    return value != nullptr ? *value : fallback;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+    const float* value = std::get_if<float>(Find(key));
+    return value != nullptr ? *value : fallback;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = std::get_if<std::string>(Find(key));
+    return value != nullptr ? *value : std::string(fallback);
+}
+
+void SettingsStore::Set(std::string_view key, StoredValue value) {
+    const StoredValue* current = Find(key);
+    if (current == nullptr || *current != value) {
+        FindOrAdd(values, key) = std::move(value);
+        unsaved->keys.emplace(key);
+    }
+}
+
+void SettingsStore::Delete(std::string_view key) {
+    if (const auto found = values.find(key); found != values.end()) {
+        unsaved->keys.emplace(key);
+        values.erase(found);
+    }
+}
+
+void SettingsStore::DeleteAll() {
+    values.clear();
+    *unsaved = {.everythingDeleted = true};
+}
+
+std::string SettingsStore::TakeNotice() {
+    return std::exchange(notice, {});
+}
+
+void SettingsStore::CommitIfDue() {
+    if (Time::PreciseUnscaledNow() >= nextAttempt) {
+        Commit();
+    }
+}
+
+void SettingsStore::Commit() {
+    if (!file || unsaved->IsEmpty()) {
+        return;
+    }
+    try {
+        file->Write(*unsaved, values);
+        *unsaved = {};
+        failing = false;
+    } catch (const SettingsFileError& error) {
+        nextAttempt = Time::PreciseUnscaledNow() + secondsBetweenAttempts;
+        if (!std::exchange(failing, true)) {
+            Log::Error("The game cannot be saved ({}). It will keep trying.", error.what());
+            notice = "The game cannot be saved at the moment.";
+        }
+    }
+}
+
+}  // namespace driftline
