@@ -21,7 +21,8 @@ enum class Blending {
 struct Material {
     Shading shading = Shading::Matte;
     Blending blending = Blending::Opaque;
-    Color color = Color::white;  ///< An opaque material ignores every alpha.
+    Color color = Color::white;      ///< An opaque material ignores every alpha.
+    bool ignoresVertexTint = false;  ///< Takes only the alpha of the vertex colours.
 
     TexturePtr texture{};
     /// Lays the texture over the colour by its alpha, in place of multiplying: windows on a tinted wall.
