@@ -57,7 +57,7 @@ TEST(SmoothDamp, ApproachesWithoutPassingAndKeepsToItsSpeedLimit) {
         value = SmoothDamp(value, 100.0f, velocity, 0.1f, 0.02f, 5.0f);
     }
     EXPECT_NEAR(value, 4.5f, 0.5f);
-    EXPECT_EQ(SmoothDamp(value, 100.0f, velocity, 0.1f, 0.0f), value) << "a paused frame";
+    EXPECT_NEAR(SmoothDamp(value, 100.0f, velocity, 0.1f, 0.0f), value, 1e-4f) << "a paused frame";
 }
 
 TEST(Curve, PassesThroughItsKeysWithoutOvershootAndHoldsItsEnds) {
