@@ -83,7 +83,7 @@ public:
     FlatSound wheelFlatSound;
 
     /// Three engine layers, and every clip from the vehicle settings.
-    void ApplyAuthoringDefaults();
+    void SetAuthoringDefaults();
 
     void OnCollision(const Collision& collision);
     void DeflateWheel() { PlayTyreSound(wheelDeflateSound); }

@@ -25,7 +25,7 @@ public:
     Template contactSparklePrefab;
     Template scratchSparklePrefab;
     Template wheelSparklePrefab;
-    LayerMask collisionFilter = LayerMask::Everything();  ///< What a scrape throws sparks against.
+    LayerMask collisionFilter = LayerMask::all;  ///< What a scrape throws sparks against.
     Emitters contactSparkeList;
     Emitters scratchSparkeList;
     Emitters wheelSparkleList;
@@ -33,7 +33,7 @@ public:
     int maximumContactSparkle = 5;
 
     /// Takes the three templates from the vehicle settings.
-    void ApplyAuthoringDefaults();
+    void SetAuthoringDefaults();
 
     void OnCollision(const Collision& collision);
     void OnCollisionStay(const Collision& collision);
