@@ -105,8 +105,9 @@ void RunEngine(Samples& ring, const EngineVoice& voice, const Timbre& timbre, Ra
     const Samples unevenness =
         Wander(ring, static_cast<float>(voice.cyclesPerSecond * voice.cylinders), chance);
     Samples rasp(ring.size());
-    AddSteadyNoise(rasp, {.wave = Wave::Noise, .hz = 1.4f * timbre.brightHz, .gain = 6.0f * voice.rasp},
-                   chance);
+    AddSteadyNoise(
+        rasp, {.wave = Wave::Noise, .hz = 1.4f * timbre.brightHz, .gain = 2.0f * voice.rasp * timbre.drive},
+        chance);
     for (int i = 0; i < Count(ring); ++i) {
         const float sinceFiring =
             static_cast<float>(i * voice.cylinders % Count(cycle)) / static_cast<float>(cycle.size());
