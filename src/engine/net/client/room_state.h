@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/net/protocol/messages.h"
+
+namespace driftline::net {
+
+/// What a client knows of its room and of the players in it.
+class RoomState {
+public:
+    enum class Phase { Outside, Entering, Inside, Leaving };
+
+    Phase phase = Phase::Outside;
+
+    /// Until the server has confirmed a leave.
+    bool IsOccupied() const { return phase == Phase::Inside || phase == Phase::Leaving; }
+    bool TakesRequests() const { return phase == Phase::Inside; }
+
+    const RoomInfo& Info() const { return info; }
+    const NetworkPlayer& Local() const { return local; }
+    const std::vector<NetworkPlayer>& Players() const { return players; }
+    const NetworkPlayer* Find(int number) const;
+    /// 0 out of a room.
+    int MasterNumber() const { return players.empty() ? 0 : players.front().number; }
+    bool IsMaster() const { return IsOccupied() && MasterNumber() == local.number; }
+
+    /// These are false, or empty, when the server's news cannot be true.
+    bool Enter(const RoomEntered& entered);
+    bool Add(const NetworkPlayer& player);
+    bool Update(const NetworkPlayer& player);
+    std::optional<NetworkPlayer> Remove(int number);
+
+    void SetInfo(const RoomInfo& changed);
+    void SetLocalProfile(const SetProfile& profile);
+    void Clear();
+
+private:
+    RoomInfo info;
+    NetworkPlayer local;
+    std::vector<NetworkPlayer> players;
+};
+
+}  // namespace driftline::net

@@ -1,0 +1,290 @@
+#include "engine/net/protocol/transport.h"
+
+#include <enet/enet.h>
+
+#include <unordered_map>
+#include <utility>
+
+#include "engine/net/protocol/limits.h"
+
+namespace driftline::net {
+namespace {
+
+// Milliseconds.
+constexpr enet_uint32 dialTimeout = 3000;
+constexpr enet_uint32 shortestSilence = 4000;
+constexpr enet_uint32 longestSilence = 6000;
+
+constexpr double secondsBetweenSweeps = 0.25;
+
+constexpr int listenBufferBytes = 4 << 20;
+constexpr std::size_t eventsPerPoll = 1024;
+
+// What a peer has not yet taken, counting an overhead for each packet.
+constexpr std::size_t packetOverhead = 192;
+constexpr std::size_t backlogThatSkipsUnreliable = 128 << 10;
+constexpr std::size_t backlogThatCloses = 4 << 20;
+// What has arrived ahead of a missing packet.
+constexpr std::size_t waitingPackets = 4096;
+constexpr std::size_t waitingPacketsAtServer = 512;
+constexpr std::size_t waitingBytesAtServer = 256 << 10;
+
+ENetAddress ToSocketAddress(const NetAddress& resolved) {
+    ENetAddress address{.host = ENET_HOST_ANY, .port = resolved.port};
+    enet_address_set_host_ip(&address, resolved.host.c_str());
+    return address;
+}
+
+NetAddress FromSocketAddress(const ENetAddress& address) {
+    char host[INET_ADDRSTRLEN] = {};
+    enet_address_get_host_ip(&address, host, sizeof host);
+    return {host, address.port};
+}
+
+DisconnectCause ToCause(enet_uint32 code) {
+    const bool known = code <= static_cast<enet_uint32>(DisconnectCause::InvalidData);
+    return known ? static_cast<DisconnectCause>(code) : DisconnectCause::ConnectionLost;
+}
+
+ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
+    static const bool ready = enet_initialize() == 0;
+    return ready ? enet_host_create(address, maxPeers, 1, 0, 0) : nullptr;
+}
+
+}  // namespace
+
+std::optional<NetAddress> Resolve(const NetAddress& address) {
+    ENetAddress found{.port = address.port};
+    if (enet_address_set_host(&found, address.host.c_str()) != 0) {
+        return std::nullopt;
+    }
+    return FromSocketAddress(found);
+}
+
+bool IsResolved(const NetAddress& address) {
+    ENetAddress parsed{};
+    return enet_address_set_host_ip(&parsed, address.host.c_str()) == 0;
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+class Transport::Host {
+public:
+    /// Belongs to one of ENet's peer slots, and outlives the packets that count towards its backlog.
+    struct Slot {
+        PeerId id = 0;  ///< 0 while nobody is connected.
+        std::size_t backlog = 0;
+    };
+
+    Host(ENetHost* enet, std::size_t waitingLimit)
+        : enet(enet), slots(enet->peerCount), waitingLimit(waitingLimit) {}
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    ~Host() {
+        enet_host_flush(enet);
+        for (const auto& [id, peer] : peers) {
+            enet_peer_disconnect_now(peer, static_cast<enet_uint32>(DisconnectCause::ClosedByPlayer));
+        }
+        enet_host_destroy(enet);
+    }
+
+    ENetPeer* Find(PeerId id) const {
+        const auto found = peers.find(id);
+        return found != peers.end() ? found->second : nullptr;
+    }
+
+    PeerId Adopt(ENetPeer& peer) {
+        Slot& slot = SlotOf(peer);
+        if (slot.id == 0) {
+            slot.id = ++lastId;
+            peers[slot.id] = &peer;
+        }
+        return slot.id;
+    }
+
+    std::vector<TransportEvent> Poll(enet_uint32 wait) {
+        ENetEvent event;
+        int result = enet_host_service(enet, &event, events.empty() ? wait : 0);
+        while (result > 0) {
+            Note(event);
+            result = events.size() < eventsPerPoll ? Next(event) : 0;
+        }
+        DropHoarders();
+        return std::exchange(events, {});
+    }
+
+    void Send(ENetPeer& peer, ByteView bytes, Delivery delivery) {
+        std::size_t& backlog = SlotOf(peer).backlog;
+        if (backlog > backlogThatCloses) {
+            Drop(peer);
+        } else if (delivery == Delivery::Reliable) {
+            Queue(peer, bytes, ENET_PACKET_FLAG_RELIABLE);
+        } else if (backlog <= backlogThatSkipsUnreliable) {
+            Queue(peer, bytes, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+        }
+    }
+
+    void Close(ENetPeer& peer, DisconnectCause cause) {
+        Forget(peer);
+        enet_peer_disconnect(&peer, static_cast<enet_uint32>(cause));
+    }
+
+    ENetHost* const enet;
+
+private:
+    Slot& SlotOf(const ENetPeer& peer) { return slots[peer.incomingPeerID]; }
+
+    /// Servicing walks every slot, so it is the last resort.
+    int Next(ENetEvent& event) {
+        const int result = enet_host_check_events(enet, &event);
+        return result != 0 ? result : enet_host_service(enet, &event, 0);
+    }
+
+    void Note(const ENetEvent& event) {
+        const PeerId id = SlotOf(*event.peer).id;
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            enet_peer_timeout(event.peer, 0, shortestSilence, longestSilence);
+            // Left alone, the throttle discards unreliable packets whenever the round trip time wavers.
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            events.push_back(
+                {.kind = TransportEvent::Kind::Connected, .peer = Adopt(*event.peer), .version = event.data});
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            NotePacket(id, *event.packet);
+            enet_packet_destroy(event.packet);
+        } else if (id != 0) {
+            Forget(*event.peer);
+            events.push_back(
+                {.kind = TransportEvent::Kind::Closed, .peer = id, .cause = ToCause(event.data)});
+        }
+    }
+
+    void NotePacket(PeerId id, const ENetPacket& packet) {
+        if (id != 0) {
+            const bool reliable = (packet.flags & ENET_PACKET_FLAG_RELIABLE) != 0;
+            events.push_back({.peer = id,
+                              .bytes = Bytes(packet.data, packet.data + packet.dataLength),
+                              .delivery = reliable ? Delivery::Reliable : Delivery::Unreliable});
+        }
+    }
+
+    void Queue(ENetPeer& peer, ByteView bytes, enet_uint32 flags) {
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+        if (packet == nullptr) {
+            Drop(peer);
+            return;
+        }
+        SlotOf(peer).backlog += bytes.size() + packetOverhead;
+        packet->userData = &SlotOf(peer);
+        packet->freeCallback = [](ENetPacket* done) {
+            static_cast<Slot*>(done->userData)->backlog -= done->dataLength + packetOverhead;
+        };
+        if (enet_peer_send(&peer, 0, packet) != 0) {
+            enet_packet_destroy(packet);
+        }
+    }
+
+    /// ENet bounds the bytes that wait for a missing packet, but not the number of packets.
+    void DropHoarders() {
+        if (SteadySeconds() < nextSweep) {
+            return;
+        }
+        nextSweep = SteadySeconds() + secondsBetweenSweeps;
+        for (ENetPeer& peer : std::span(enet->peers, enet->peerCount)) {
+            if (SlotOf(peer).id != 0 && peer.channels != nullptr &&
+                enet_list_size(&peer.channels->incomingReliableCommands) +
+                        enet_list_size(&peer.channels->incomingUnreliableCommands) >
+                    waitingLimit) {
+                Drop(peer);
+            }
+        }
+    }
+
+    void Drop(ENetPeer& peer) {
+        const DisconnectCause cause = DisconnectCause::DroppedByServer;
+        events.push_back({.kind = TransportEvent::Kind::Closed, .peer = SlotOf(peer).id, .cause = cause});
+        Close(peer, cause);
+    }
+
+    void Forget(const ENetPeer& peer) { peers.erase(std::exchange(SlotOf(peer).id, 0)); }
+
+    std::vector<Slot> slots;
+    std::unordered_map<PeerId, ENetPeer*> peers;
+    std::vector<TransportEvent> events;
+    std::size_t waitingLimit;
+    PeerId lastId = 0;
+    double nextSweep = 0.0;
+};
+
+Transport::Transport(std::unique_ptr<Host> host) : host(std::move(host)) {}
+
+Transport::~Transport() = default;
+
+std::unique_ptr<Transport> Transport::Listen(const NetAddress& resolved, int maxPeers) {
+    const ENetAddress address = ToSocketAddress(resolved);
+    ENetHost* enet = CreateHost(&address, maxPeers);
+    if (enet == nullptr) {
+        return nullptr;
+    }
+    enet->maximumPacketSize = NetLimits::noticeBytes;
+    enet->maximumWaitingData = waitingBytesAtServer;
+    enet_socket_set_option(enet->socket, ENET_SOCKOPT_RCVBUF, listenBufferBytes);
+    return std::unique_ptr<Transport>(new Transport(std::make_unique<Host>(enet, waitingPacketsAtServer)));
+}
+
+std::unique_ptr<Transport> Transport::Dial(const NetAddress& resolved, std::uint32_t version) {
+    ENetHost* enet = CreateHost(nullptr, 1);
+    if (enet == nullptr) {
+        return nullptr;
+    }
+    enet->maximumPacketSize = NetLimits::noticeBytes;
+    auto host = std::make_unique<Host>(enet, waitingPackets);
+    const ENetAddress address = ToSocketAddress(resolved);
+    ENetPeer* peer = enet_host_connect(enet, &address, 1, version);
+    if (peer == nullptr) {
+        return nullptr;
+    }
+    enet_peer_timeout(peer, 0, dialTimeout, dialTimeout);
+    host->Adopt(*peer);
+    return std::unique_ptr<Transport>(new Transport(std::move(host)));
+}
+
+std::uint16_t Transport::Port() const {
+    return host->enet->address.port;
+}
+
+std::string Transport::AddressOf(PeerId peer) const {
+    const ENetPeer* found = host->Find(peer);
+    return found != nullptr ? FromSocketAddress(found->address).ToString() : "an unknown address";
+}
+
+int Transport::OpenConnections() const {
+    const auto isOpen = [](const ENetPeer& peer) { return peer.state != ENET_PEER_STATE_DISCONNECTED; };
+    return static_cast<int>(
+        std::ranges::count_if(std::span(host->enet->peers, host->enet->peerCount), isOpen));
+}
+
+std::vector<TransportEvent> Transport::Poll(std::chrono::milliseconds wait) {
+    return host->Poll(static_cast<enet_uint32>(wait.count()));
+}
+
+void Transport::Send(PeerId peer, ByteView bytes, Delivery delivery) {
+    if (ENetPeer* found = host->Find(peer)) {
+        host->Send(*found, bytes, delivery);
+    }
+}
+
+void Transport::Flush() {
+    enet_host_flush(host->enet);
+}
+
+void Transport::Close(PeerId peer, DisconnectCause cause) {
+    if (ENetPeer* found = host->Find(peer)) {
+        host->Close(*found, cause);
+    }
+}
+
+}  // namespace driftline::net

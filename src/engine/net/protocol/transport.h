@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "engine/net/protocol/address.h"
+#include "engine/net/protocol/packet.h"
+#include "engine/net/protocol/room.h"
+
+namespace driftline::net {
+
+struct TransportEvent {
+    enum class Kind { Connected, Received, Closed };
+
+    Kind kind = Kind::Received;
+    PeerId peer = 0;
+    std::uint32_t version = 0;  ///< Of a peer that dialled in.
+    Bytes bytes;
+    Delivery delivery = Delivery::Reliable;
+    DisconnectCause cause = DisconnectCause::ConnectionLost;
+};
+
+/// Gives the address with its host as a number. A name is looked up, which can take seconds.
+std::optional<NetAddress> Resolve(const NetAddress& address);
+bool IsResolved(const NetAddress& address);
+
+/// Seconds on a clock that never jumps.
+double SteadySeconds();
+
+/// One UDP socket and its connections, over ENet. One thread may use it at a time. A peer that falls silent
+/// is closed with ConnectionLost, and one that makes packets pile up with DroppedByServer.
+class Transport {
+public:
+    /// Null when the address cannot be bound.
+    static std::unique_ptr<Transport> Listen(const NetAddress& resolved, int maxPeers);
+    /// Starts the one connection of a client. Null when there is no socket to be had.
+    static std::unique_ptr<Transport> Dial(const NetAddress& resolved, std::uint32_t version);
+    /// Tells the remaining peers, without waiting to be heard.
+    ~Transport();
+
+    std::uint16_t Port() const;
+    std::string AddressOf(PeerId peer) const;
+    /// Those that are being closed count too.
+    int OpenConnections() const;
+
+    /// Sends what is queued, and returns as soon as something has happened or the wait is over.
+    std::vector<TransportEvent> Poll(std::chrono::milliseconds wait = {});
+    /// Queues until the next Poll or Flush. Does nothing for a peer that has gone.
+    void Send(PeerId peer, ByteView bytes, Delivery delivery);
+    void Flush();
+    /// No further event comes from that peer.
+    void Close(PeerId peer, DisconnectCause cause);
+
+private:
+    class Host;
+
+    explicit Transport(std::unique_ptr<Host> host);
+
+    std::unique_ptr<Host> host;
+};
+
+}  // namespace driftline::net

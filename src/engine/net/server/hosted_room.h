@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/net/protocol/room_history.h"
+#include "engine/net/server/outlet.h"
+
+namespace driftline::net {
+
+/// One room on the server: who is in it, who may do what, and the relay between them.
+class HostedRoom {
+public:
+    HostedRoom(Outlet& outlet, std::string name, RoomOptions options);
+
+    const std::string& Name() const { return name; }
+    bool IsVisible() const { return options.isVisible; }
+    bool IsEmpty() const { return members.empty(); }
+    /// As the lobby shows it.
+    RoomInfo Listing() const;
+    /// Why one more player cannot come in.
+    std::optional<JoinFailure> Obstacle() const;
+
+    void Admit(PeerId peer, const SetProfile& profile);
+    void Remove(PeerId peer, bool becomeInactive);
+    void UpdateProfile(PeerId peer, const SetProfile& profile);
+
+    /// Who asks, when and how.
+    struct Origin {
+        PeerId peer = 0;
+        double time = 0.0;
+        Delivery delivery = Delivery::Reliable;
+    };
+
+    // These throw Violation.
+    void Handle(const Origin& origin, const ChangeRoom& change);
+    void Handle(const Origin& origin, const SetLevel& request);
+    void Handle(const Origin& origin, const SpawnObject& spawn);
+    void Handle(const Origin& origin, const DestroyObject& destroy);
+    void Handle(const Origin& origin, const Call& call);
+    void Handle(const Origin& origin, const StateUpdate& update);
+
+private:
+    struct Member {
+        PeerId peer = 0;
+        NetworkPlayer player;
+        bool hasBeenMaster = false;
+    };
+
+    RoomInfo Info() const;
+    Member& MemberOf(PeerId peer);
+    int TakeNumber(PeerId peer);
+    bool ActsAsMaster(PeerId peer, std::string_view violation);
+    void Broadcast(const Notice& notice, PeerId except = 0, Delivery delivery = Delivery::Reliable);
+
+    template <class Message>
+    Relayed<Message> Stamped(const Origin& origin, const Message& message) {
+        return {MemberOf(origin.peer).player.number, origin.time, message};
+    }
+
+    Outlet& outlet;
+    std::string name;
+    RoomOptions options;
+    std::vector<Member> members;  ///< By number, so the first is the master.
+    std::vector<Member> inactive;
+    RoomHistory history;
+    int lastNumber = 0;
+    int level = noLevel;
+};
+
+}  // namespace driftline::net

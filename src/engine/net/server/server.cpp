@@ -1,0 +1,78 @@
+#include "engine/net/server/server.h"
+
+#include <thread>
+
+#include "engine/net/protocol/limits.h"
+
+namespace driftline::net {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto idleWait = 20ms;
+constexpr double goodbyeSeconds = 0.3;
+/// Connections beyond the capacity, so that a player can still be told that the server is full.
+constexpr int spareConnections = 16;
+
+// Every turn of the loop walks all connections, so a crowded server lets packets gather between turns.
+constexpr int crowd = 64;
+constexpr auto gatheringPause = 1ms;
+
+}  // namespace
+
+std::unique_ptr<Server> Server::Open(const ServerOptions& options, Reporter report) {
+    std::optional<NetAddress> address = Resolve(options.listen);
+    auto transport = address ? Transport::Listen(*address, options.capacity + spareConnections) : nullptr;
+    if (!transport) {
+        return nullptr;
+    }
+    address->port = transport->Port();
+    return std::unique_ptr<Server>(new Server(std::move(transport), *address, options, std::move(report)));
+}
+
+Server::Server(std::unique_ptr<Transport> transport, NetAddress address, const ServerOptions& options,
+               Reporter report)
+    : transport(std::move(transport)),
+      address(std::move(address)),
+      report(std::move(report)),
+      service(*this, CleanText(options.region, NetLimits::roomNameLength), options.capacity) {}
+
+void Server::Run(const std::atomic<bool>& stop) {
+    while (!stop) {
+        Serve();
+        if (service.PlayerCount() > crowd) {
+            transport->Flush();
+            std::this_thread::sleep_for(gatheringPause);
+        }
+    }
+    SayGoodbye();
+}
+
+void Server::Serve() {
+    const std::vector<TransportEvent> events = transport->Poll(idleWait);
+    service.SetTime(SteadySeconds() - startedAt);
+    for (const TransportEvent& event : events) {
+        switch (event.kind) {
+            case TransportEvent::Kind::Connected:
+                service.Connect(event.peer, event.version, transport->AddressOf(event.peer));
+                break;
+            case TransportEvent::Kind::Received:
+                service.Receive(event.peer, event.bytes, event.delivery);
+                break;
+            case TransportEvent::Kind::Closed: service.Disconnect(event.peer, event.cause); break;
+        }
+    }
+    service.Publish();
+}
+
+void Server::SayGoodbye() {
+    service.ShutDown();
+    const double deadline = SteadySeconds() + goodbyeSeconds;
+    while (transport->OpenConnections() > 0 && SteadySeconds() < deadline) {
+        for (const TransportEvent& latecomer : transport->Poll(1ms)) {
+            transport->Close(latecomer.peer, DisconnectCause::ServerShutDown);
+        }
+    }
+}
+
+}  // namespace driftline::net

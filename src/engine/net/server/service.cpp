@@ -1,0 +1,220 @@
+#include "engine/net/server/service.h"
+
+#include <fmt/core.h>
+
+#include "engine/net/protocol/limits.h"
+
+namespace driftline::net {
+namespace {
+
+// Charged to an allowance on top of a packet's own bytes. Entering costs more because its answer is long.
+constexpr double packetCost = 128.0;
+constexpr double entryCost = 4096.0;
+
+double CostOf(const Request& request, ByteView bytes) {
+    // A driver that runs faster than the clock pings in every frame, and a pong reaches nobody else.
+    if (std::holds_alternative<Ping>(request)) {
+        return 0.0;
+    }
+    const bool enters =
+        std::holds_alternative<EnterLobby>(request) || std::holds_alternative<EnterRoom>(request);
+    return static_cast<double>(bytes.size()) + (enters ? entryCost : packetCost);
+}
+
+HostedRoom& Required(HostedRoom* room) {
+    Demand(room != nullptr, "spoke to a room without being in one");
+    return *room;
+}
+
+}  // namespace
+
+Service::Service(Outlet& outlet, std::string region, int capacity)
+    : outlet(outlet), region(std::move(region)), capacity(capacity) {}
+
+void Service::Connect(PeerId peer, std::uint32_t version, std::string_view address) {
+    if (version != protocolVersion || Count(guests) >= capacity) {
+        const auto cause =
+            version != protocolVersion ? DisconnectCause::VersionMismatch : DisconnectCause::ServerFull;
+        outlet.Report(fmt::format("refused {}: {}", address, NameOf(cause)));
+        outlet.Close(peer, cause);
+        return;
+    }
+    guests[peer].peer = peer;
+    lobby.NotePlayerCount(Count(guests));
+    outlet.Report(fmt::format("#{} connected from {}", peer, address));
+    outlet.Tell(peer, Welcome{region, now});
+}
+
+void Service::Receive(PeerId peer, ByteView bytes, Delivery delivery) {
+    const auto found = guests.find(peer);
+    if (found == guests.end()) {
+        return;
+    }
+    try {
+        Dispatch(found->second, bytes, delivery);
+    } catch (const Violation& violation) {
+        Report(found->second, fmt::format("was dropped: {}", violation.reason));
+        outlet.Close(peer, DisconnectCause::DroppedByServer);
+        Forget(found->second);
+    }
+}
+
+void Service::Disconnect(PeerId peer, DisconnectCause cause) {
+    if (const auto found = guests.find(peer); found != guests.end()) {
+        const bool dropped = cause == DisconnectCause::DroppedByServer;
+        Report(found->second,
+               dropped ? "was dropped: let packets pile up" : fmt::format("disconnected: {}", NameOf(cause)));
+        Forget(found->second);
+    }
+}
+
+void Service::ShutDown() {
+    for (const auto& [peer, guest] : guests) {
+        outlet.Close(peer, DisconnectCause::ServerShutDown);
+        lobby.Remove(peer);
+    }
+    guests.clear();
+    rooms.clear();
+}
+
+void Service::Dispatch(Guest& guest, ByteView bytes, Delivery delivery) {
+    const std::optional<Request> request = DecodeRequest(bytes);
+    Demand(request.has_value(), "sent a malformed message");
+    if (delivery == Delivery::Reliable) {
+        Demand(guest.requests.Spend(CostOf(*request, bytes), now), "sent too much too fast");
+    } else {
+        Demand(std::holds_alternative<StateUpdate>(*request), "sent a request unreliably");
+        if (!guest.streams.Spend(CostOf(*request, bytes), now)) {
+            return;
+        }
+    }
+    const auto handle = [&](const auto& message) {
+        if constexpr (requires { this->Handle(guest, message); }) {
+            Handle(guest, message);
+        } else {
+            Required(guest.room).Handle({guest.peer, now, delivery}, message);
+        }
+    };
+    std::visit(handle, *request);
+}
+
+void Service::Handle(Guest& guest, const Ping& ping) {
+    // A pong promises that all that came before the ping has been answered.
+    Publish();
+    outlet.Tell(guest.peer, Pong{ping.serial, now});
+}
+
+void Service::Handle(Guest& guest, const SetProfile& profile) {
+    guest.profile = {CleanText(profile.nickname, NetLimits::nicknameLength), profile.properties};
+    if (guest.room != nullptr) {
+        guest.room->UpdateProfile(guest.peer, guest.profile);
+    }
+}
+
+void Service::Handle(Guest& guest, const EnterLobby& /*request*/) {
+    Demand(guest.room == nullptr, "entered the lobby from inside a room");
+    lobby.Add(guest.peer);
+}
+
+void Service::Handle(Guest& guest, const ExitLobby& /*request*/) {
+    lobby.Remove(guest.peer);
+    outlet.Tell(guest.peer, LobbyExited{});
+}
+
+void Service::Handle(Guest& guest, const EnterRoom& request) {
+    using Mode = EnterRoom::Mode;
+    Demand(guest.room == nullptr, "entered a second room");
+    const std::string name = CleanText(request.name, NetLimits::roomNameLength);
+    const auto named = rooms.find(name);
+    const bool exists = named != rooms.end();
+    if (request.mode == Mode::JoinRandom) {
+        JoinRandom(guest);
+    } else if (request.mode == (exists ? Mode::Create : Mode::Join)) {
+        Refuse(guest, exists ? JoinFailure::NameTaken : JoinFailure::NoSuchRoom);
+    } else if (exists) {
+        Join(guest, named->second);
+    } else {
+        Create(guest, name, request.options);
+    }
+}
+
+void Service::Handle(Guest& guest, const ExitRoom& request) {
+    Leave(guest, request.becomeInactive);
+    outlet.Tell(guest.peer, RoomExited{});
+}
+
+void Service::Handle(Guest& guest, const ChangeRoom& change) {
+    HostedRoom& room = Required(guest.room);
+    lobby.NoteChange(room);
+    room.Handle({guest.peer, now}, change);
+    lobby.NoteChange(room);
+}
+
+void Service::Create(Guest& guest, std::string name, const RoomOptions& options) {
+    while (name.empty() || rooms.contains(name)) {
+        name = fmt::format("Room {}", ++unnamedRooms);
+    }
+    Admit(guest, rooms.try_emplace(name, outlet, name, options).first->second);
+}
+
+void Service::Join(Guest& guest, HostedRoom& room) {
+    if (const std::optional<JoinFailure> obstacle = room.Obstacle()) {
+        Refuse(guest, *obstacle);
+    } else {
+        Admit(guest, room);
+    }
+}
+
+void Service::JoinRandom(Guest& guest) {
+    std::vector<HostedRoom*> free;
+    for (auto& [name, room] : rooms) {
+        if (room.IsVisible() && !room.Obstacle()) {
+            free.push_back(&room);
+        }
+    }
+    if (free.empty()) {
+        Refuse(guest, JoinFailure::NoRoomFree);
+    } else {
+        Admit(guest, *chance.Pick(free));
+    }
+}
+
+void Service::Admit(Guest& guest, HostedRoom& room) {
+    Report(guest, fmt::format("joined \"{}\"", room.Name()));
+    guest.room = &room;
+    lobby.Remove(guest.peer);
+    lobby.NoteChange(room);
+    room.Admit(guest.peer, guest.profile);
+}
+
+void Service::Refuse(const Guest& guest, JoinFailure failure) {
+    Report(guest, fmt::format("was refused a room: {}", NameOf(failure)));
+    outlet.Tell(guest.peer, RoomRefused{failure});
+}
+
+void Service::Leave(Guest& guest, bool becomeInactive) {
+    HostedRoom& room = Required(guest.room);
+    Report(guest, fmt::format("left \"{}\"", room.Name()));
+    guest.room = nullptr;
+    lobby.NoteChange(room);
+    room.Remove(guest.peer, becomeInactive);
+    if (room.IsEmpty()) {
+        rooms.erase(rooms.find(room.Name()));
+    }
+}
+
+void Service::Forget(Guest& guest) {
+    const PeerId peer = guest.peer;
+    lobby.Remove(peer);
+    if (guest.room != nullptr) {
+        Leave(guest, false);
+    }
+    guests.erase(peer);
+    lobby.NotePlayerCount(Count(guests));
+}
+
+void Service::Report(const Guest& guest, std::string_view what) {
+    outlet.Report(fmt::format("#{} \"{}\" {}", guest.peer, guest.profile.nickname, what));
+}
+
+}  // namespace driftline::net

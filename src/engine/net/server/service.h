@@ -1,0 +1,67 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/random.h"
+#include "engine/net/server/lobby.h"
+
+namespace driftline::net {
+
+/// The rules of the multiplayer service, with no socket and no clock of its own. It trusts no peer.
+class Service {
+public:
+    static constexpr int defaultCapacity = 2000;
+
+    Service(Outlet& outlet, std::string region, int capacity = defaultCapacity);
+
+    int PlayerCount() const { return Count(guests); }
+
+    /// Seconds since the server started.
+    void SetTime(double seconds) { now = seconds; }
+    void Connect(PeerId peer, std::uint32_t version, std::string_view address);
+    void Receive(PeerId peer, ByteView bytes, Delivery delivery);
+    void Disconnect(PeerId peer, DisconnectCause cause);
+    /// After each batch of the above.
+    void Publish() { lobby.Publish(now); }
+    void ShutDown();
+
+private:
+    struct Guest {
+        PeerId peer = 0;
+        SetProfile profile;
+        HostedRoom* room = nullptr;
+        // In bytes.
+        Allowance requests{64e3, 512e3};
+        Allowance streams{256e3, 512e3};
+    };
+
+    void Dispatch(Guest& guest, ByteView bytes, Delivery delivery);
+    void Handle(Guest& guest, const Ping& ping);
+    void Handle(Guest& guest, const SetProfile& profile);
+    void Handle(Guest& guest, const EnterLobby& request);
+    void Handle(Guest& guest, const ExitLobby& request);
+    void Handle(Guest& guest, const EnterRoom& request);
+    void Handle(Guest& guest, const ExitRoom& request);
+    void Handle(Guest& guest, const ChangeRoom& change);
+
+    void Create(Guest& guest, std::string name, const RoomOptions& options);
+    void Join(Guest& guest, HostedRoom& room);
+    void JoinRandom(Guest& guest);
+    void Admit(Guest& guest, HostedRoom& room);
+    void Refuse(const Guest& guest, JoinFailure failure);
+    void Leave(Guest& guest, bool becomeInactive);
+    void Forget(Guest& guest);
+    void Report(const Guest& guest, std::string_view what);
+
+    Outlet& outlet;
+    std::string region;
+    int capacity;
+    std::unordered_map<PeerId, Guest> guests;
+    HostedRooms rooms;
+    Lobby lobby{outlet, rooms};
+    RandomSource chance{1};
+    std::uint64_t unnamedRooms = 0;
+    double now = 0.0;
+};
+
+}  // namespace driftline::net
