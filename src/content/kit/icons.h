@@ -26,6 +26,6 @@ enum class Icon {
 inline constexpr int iconCount = static_cast<int>(Icon::Pin) + 1;
 
 /// A white square picture on a clear ground, to be tinted by its image. Null for None.
-TexturePtr IconTexture(Icon icon);
+TexturePtr IconTexture(Icon icon, int pixels = 128);
 
 }  // namespace driftline

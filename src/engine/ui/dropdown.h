@@ -27,11 +27,13 @@ public:
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
 
-    bool IsOpen() const;
+    /// The one whose list is showing, or null.
+    static Dropdown* Opened() { return opened; }
+    bool IsOpen() const { return opened == this; }
     void Open();
     void Close();
 
-    void Activate() override { Open(); }
+    void Activate() override;
 
 private:
     void Show() override;
@@ -41,6 +43,7 @@ private:
     void Choose(int index);
     void PlaceList();
 
+    static inline Ref<Dropdown> opened;
     int value = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/buttons.h"
 #include "engine/ui/control.h"
 
 namespace driftline {
@@ -24,6 +25,7 @@ public:
     Event<const std::string&> onSubmit;
     /// Slides inside its parent, to keep the caret in view.
     Ref<Label> label;
+    /// A child of the label, anchored at its left edge.
     Ref<UiRect> caret;
     Ref<SceneObject> placeholder;
 
@@ -31,7 +33,9 @@ public:
     void SetText(std::string_view newText);
     void SetTextWithoutNotify(std::string_view newText);
 
-    bool IsEditing() const;
+    /// The one that has the keyboard, or null.
+    static InputField* Edited() { return edited; }
+    bool IsEditing() const { return edited == this; }
     void BeginEditing();
     void EndEditing();
 
@@ -44,11 +48,13 @@ private:
     void OnDisable() override;
 
     void ReadKeyboard();
+    void Press(Key key);
     void Type(std::string_view typed);
     bool Accepts(std::string_view character) const;
     void Erase(std::size_t from, std::size_t to);
     void ShowCaret();
 
+    static inline Ref<InputField> edited;
     std::string text;
     std::size_t caretByte = 0;
 };
