@@ -1,0 +1,44 @@
+#include "vehicle/other_addons.h"
+
+#include "vehicle/car_controller.h"
+#include "vehicle/nos.h"
+#include "vehicle_control/camera/exterior_cameras.h"
+
+namespace driftline {
+
+VKTA_Nos* VKTA_OtherAddons::Nos() const {
+    return Collected(_nos, Object());
+}
+
+VKTA_Visual_Dashboard* VKTA_OtherAddons::Dashboard() const {
+    return _dashboard;
+}
+
+VKTA_Exterior_Cameras* VKTA_OtherAddons::ExteriorCameras() const {
+    return Collected(_exteriorCameras, Object());
+}
+
+VKTA_Exhausts* VKTA_OtherAddons::Exhausts() const {
+    return _exhausts;
+}
+
+VKTA_AI* VKTA_OtherAddons::AI() const {
+    return _AI;
+}
+
+VKTA_Recorder* VKTA_OtherAddons::Recorder() const {
+    return _recorder;
+}
+
+VKTA_TrailerAttacher* VKTA_OtherAddons::TrailAttacher() const {
+    return _trailerAttacher;
+}
+
+void VKTA_OtherAddons::OnEnable() {
+    UpdateComponents();
+    if (FindCarOrDisable()) {
+        Car()._otherAddons = this;
+    }
+}
+
+}  // namespace driftline

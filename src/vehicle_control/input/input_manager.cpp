@@ -1,0 +1,122 @@
+#include "vehicle_control/input/input_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/input/named_axes.h"
+#include "vehicle/settings.h"
+#include "vehicle_control/input/input_actions.h"
+
+namespace driftline {
+namespace {
+
+using Manager = VKTA_InputManager;
+using Command = void (Manager::*)() const;
+
+struct KeyCommand {
+    Key key;
+    Command command;
+};
+
+constexpr KeyCommand keyCommands[] = {
+    {Key::I, &Manager::StartEngine},
+    {Key::O, &Manager::StopEngine},
+    {Key::LeftShift, &Manager::GearShiftUp},
+    {Key::LeftCtrl, &Manager::GearShiftDown},
+    {Key::C, &Manager::ChangeCamera},
+    {Key::L, &Manager::LowBeamHeadlights},
+    {Key::K, &Manager::HighBeamHeadlights},
+    {Key::Q, &Manager::IndicatorLeftlights},
+    {Key::E, &Manager::IndicatorRightlights},
+    {Key::Z, &Manager::Indicatorlights},
+    {Key::R, &Manager::Record},
+    {Key::P, &Manager::Replay},
+    {Key::T, &Manager::TrailDetach},
+};
+
+// The actions outlive every scene, so a command looks for the manager at the moment it is given.
+void ConnectCommands(VKTA_InputActions& actions) {
+    const auto connect = [&actions](Event<const InputAction&>& notification, Command command) {
+        notification.Subscribe(actions, [command] {
+            const Manager* manager = Manager::Existing();
+            if (manager != nullptr && VKTA_Settings::Instance().useNewInputSystem) {
+                (manager->*command)();
+            }
+        });
+    };
+    connect(actions.Vehicle.StartStopEngine.performed, &Manager::StartEngine);
+    connect(actions.Vehicle.GearShiftUp.performed, &Manager::GearShiftUp);
+    connect(actions.Vehicle.GearShiftDown.performed, &Manager::GearShiftDown);
+    connect(actions.Vehicle.LowBeamLights.performed, &Manager::LowBeamHeadlights);
+    connect(actions.Vehicle.HighBeamLights.performed, &Manager::HighBeamHeadlights);
+    connect(actions.Vehicle.IndicatorLeft.performed, &Manager::IndicatorLeftlights);
+    connect(actions.Vehicle.IndicatorRight.performed, &Manager::IndicatorRightlights);
+    connect(actions.Vehicle.IndicatorHazard.performed, &Manager::Indicatorlights);
+    connect(actions.Vehicle.TrailerDetach.performed, &Manager::TrailDetach);
+    connect(actions.Camera.ChangeCamera.performed, &Manager::ChangeCamera);
+    connect(actions.Camera.LookBack.performed, &Manager::LookBackCameraPerformed);
+    connect(actions.Camera.LookBack.cancelled, &Manager::LookBackCameraCanceled);
+    connect(actions.Optional.Record.performed, &Manager::Record);
+    connect(actions.Optional.Replay.performed, &Manager::Replay);
+}
+
+}  // namespace
+
+void VKTA_InputManager::OverrideInputs(const VKTA_Inputs& overridedInputs) {
+    inputs = overridedInputs;
+    overrideInputs = true;
+}
+
+void VKTA_InputManager::OnFrame() {
+    const VKTA_Settings& settings = VKTA_Settings::Instance();
+    if (overrideInputs || settings.mobileControllerEnabled) {
+        return;
+    }
+    if (settings.useNewInputSystem) {
+        ReadActions();
+    } else {
+        ReadNamedAxes();
+        ReadCommandKeys();
+    }
+}
+
+VKTA_InputActions& VKTA_InputManager::Actions() {
+    if (!newInputSystemActions) {
+        newInputSystemActions = PerRun<VKTA_InputActions>();
+        newInputSystemActions->Enable();
+        ConnectCommands(*newInputSystemActions);
+    }
+    return *newInputSystemActions;
+}
+
+void VKTA_InputManager::ReadActions() {
+    const VKTA_InputActions& actions = Actions();
+    inputs = {.throttleInput = actions.Vehicle.Throttle.Value(),
+              .brakeInput = actions.Vehicle.Brake.Value(),
+              .steerInput = actions.Vehicle.Steering.Value(),
+              .handbrakeInput = actions.Vehicle.Handbrake.Value(),
+              .clutchInput = actions.Vehicle.Clutch.Value(),
+              .nosInput = actions.Vehicle.NOS.Value(),
+              .mouseInput = actions.Camera.Orbit.Vector()};
+}
+
+void VKTA_InputManager::ReadNamedAxes() {
+    NamedAxes& axes = Axes();
+    inputs = {.throttleInput = Clamp01(axes.Value("VKTA_Throttle")),
+              .brakeInput = Clamp01(-axes.Value("VKTA_Brake")),
+              .steerInput = Clamp(axes.Value("VKTA_Steering"), -1.0f, 1.0f),
+              .handbrakeInput = Clamp01(axes.Value("VKTA_Handbrake")),
+              .clutchInput = Clamp01(axes.Value("VKTA_Clutch")),
+              .nosInput = Clamp01(axes.Value("VKTA_Nos")),
+              .mouseInput = {axes.Raw("Mouse X"), axes.Raw("Mouse Y")}};
+}
+
+void VKTA_InputManager::ReadCommandKeys() const {
+    const KeyboardState& keyboard = Input().Keyboard();
+    for (const auto& [key, command] : keyCommands) {
+        if (keyboard.WasPressed(key)) {
+            (this->*command)();
+        }
+    }
+    LookBackCamera(keyboard.IsHeld(Key::B));
+}
+
+}  // namespace driftline
