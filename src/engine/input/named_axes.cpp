@@ -96,6 +96,10 @@ void NamedAxes::Define(std::string_view name, const AxisDefinition& definition) 
     FindOrAdd(axes, name) = std::move(axis);
 }
 
+const AxisDefinition& NamedAxes::Definition(std::string_view name) {
+    return Find(name).definition;
+}
+
 float NamedAxes::Value(std::string_view name) {
     const Axis& axis = Find(name);
     return Further(axis.eased, axis.direct);

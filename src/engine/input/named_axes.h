@@ -33,6 +33,7 @@ public:
 
     /// Replaces an axis of the same name. Throws DataError for a control that does not exist.
     void Define(std::string_view name, const AxisDefinition& definition);
+    const AxisDefinition& Definition(std::string_view name);
 
     float Value(std::string_view name);
     /// With no easing.
