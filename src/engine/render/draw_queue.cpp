@@ -6,14 +6,12 @@ namespace driftline {
 
 namespace {
 
-/// Metres. Flatter things are the ground and its markings, which shade nothing.
-constexpr float lowestCaster = 0.02f;
 /// A flare is drawn this many metres nearer than its lamp, so that the lamp's own housing does not cut it.
 constexpr float flareLift = 0.45f;
 
 bool ThrowsShadow(const DrawItem& item) {
     return item.material->blending == Blending::Opaque && !item.material->isDecal &&
-           item.bounds.Size().y > lowestCaster;
+           !IsFlat(item.bounds);
 }
 
 Color PaintFlare(Vec2 uv) {

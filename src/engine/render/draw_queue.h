@@ -20,6 +20,11 @@ struct DrawItem {
     Bounds bounds{};  ///< In the world.
 };
 
+/// True of the ground and its markings, which shade nothing.
+inline bool IsFlat(const Bounds& bounds) {
+    return bounds.Size().y <= 0.02f;
+}
+
 /// What one view is to draw. Its items point into the scene, so it holds only until that changes.
 class DrawQueue {
 public:

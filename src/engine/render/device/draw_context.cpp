@@ -1,0 +1,60 @@
+#include "engine/render/device/draw_context.h"
+
+#include "engine/platform/quality.h"
+#include "engine/render/render_scene.h"
+
+namespace driftline {
+
+QualityProfile QualityProfile::Current() {
+    static constexpr std::array<QualityProfile, QualitySettings::levelCount> levels{{
+        {.shadowMapSize = 0, .smoothsEdges = false, .lightsPerDraw = 4, .clouds = false, .smallestDetail = 0.006f},
+        {.shadowMapSize = 1024, .smoothsEdges = false, .lightsPerDraw = 4, .clouds = true, .smallestDetail = 0.004f},
+        {.shadowMapSize = 2048, .smoothsEdges = true, .lightsPerDraw = 6, .clouds = true, .smallestDetail = 0.002f},
+    }};
+    QualityProfile profile = levels[Quality().Level()];
+    profile.shadowMapSize = Quality().shadows ? profile.shadowMapSize : 0;
+    profile.smoothsEdges = profile.smoothsEdges && Quality().antiAliasing;
+    return profile;
+}
+
+void DrawContext::SubmitDrawables(Vec3 eye) {
+    const View& view = queue.CurrentView();
+    // A long lens makes things larger, and an orthographic one does not shrink them at all.
+    const float smallest = view.lens.orthographic ? 0.0f : quality.smallestDetail * view.lens.halfSize.y;
+    for (Drawable& drawable : RenderScene::Current().drawables) {
+        if (!view.layers.Contains(drawable.Object().Layer())) {
+            continue;
+        }
+        const Bounds bounds = drawable.WorldBounds();
+        const bool isTiny = bounds.extents.Length() < smallest * Distance(bounds.center, eye);
+        if (!isTiny && view.Sees(bounds) && IsInRange(bounds, eye, drawable.visibleFrom, drawable.visibleTo)) {
+            drawable.Submit(queue);
+        }
+    }
+}
+
+void DrawContext::FillViewport() {
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+void SetFacing(const DrawItem& item) {
+    SetCapability(GL_CULL_FACE, !item.material->doubleSided);
+    glFrontFace(Mirrors(item.scale) ? GL_CCW : GL_CW);
+}
+
+void ClipTo(const std::optional<Rect>& pixels) {
+    SetCapability(GL_SCISSOR_TEST, pixels.has_value());
+    if (pixels) {
+        constexpr float largestScreen = 16384.0f;
+        const auto whole = [](float value) { return RoundToInt(Clamp(value, 0.0f, largestScreen)); };
+        const int left = whole(pixels->corner.x);
+        const int bottom = whole(pixels->corner.y);
+        glScissor(left, bottom, std::max(whole(pixels->FarCorner().x) - left, 0), std::max(whole(pixels->FarCorner().y) - bottom, 0));
+    }
+}
+
+}  // namespace driftline

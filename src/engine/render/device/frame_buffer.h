@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/platform/screen.h"
+#include "engine/render/device/gl.h"
+
+namespace driftline {
+
+/// Colour and depth to draw into.
+class FrameBuffer {
+public:
+    /// With 0 samples it is not multisampled. Given a texture of that size, it draws into it.
+    FrameBuffer(ScreenSize size, int samples, GLuint colorTexture = 0);
+
+    GLuint Name() const { return frame; }
+    /// Both must be of one size; a multisampled buffer goes only to another FrameBuffer.
+    void CopyColorTo(GLuint target) const;
+
+    const ScreenSize size;
+
+private:
+    GlFramebuffer frame;
+    GlRenderbuffer color;
+    GlRenderbuffer depth;
+};
+
+}  // namespace driftline

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/device/program.h"
+
+namespace driftline {
+
+/// Each combination is a program of its own: a software rasteriser runs both sides of every branch.
+struct SurfaceFeatures {
+    bool glossy = false;
+    bool lit = false;
+    bool textured = false;
+    bool emissionMap = false;
+    bool blended = false;
+    bool shadowed = false;
+    int lightCount = 0;
+
+    auto operator<=>(const SurfaceFeatures&) const = default;
+};
+
+std::unique_ptr<Program> CompileSurfaceShader(const SurfaceFeatures& features);
+
+}  // namespace driftline
