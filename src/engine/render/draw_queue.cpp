@@ -10,8 +10,7 @@ namespace {
 constexpr float flareLift = 0.45f;
 
 bool ThrowsShadow(const DrawItem& item) {
-    return item.material->blending == Blending::Opaque && !item.material->isDecal &&
-           !IsFlat(item.bounds);
+    return item.material->blending == Blending::Opaque && !item.material->isDecal && !IsFlat(item.bounds);
 }
 
 Color PaintFlare(Vec2 uv) {

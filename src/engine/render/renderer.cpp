@@ -27,7 +27,8 @@ void AddOverlay(DrawList& list) {
     for (const auto& [rect, color] : PaintOverlay().rects) {
         const Vec2 low = rect.corner;
         const Vec2 high = rect.FarCorner();
-        const PolygonCorner corners[] = {{low, {}, color}, {{low.x, high.y}, {}, color}, {high, {}, color}, {{high.x, low.y}, {}, color}};
+        const PolygonCorner corners[] = {
+            {low, {}, color}, {{low.x, high.y}, {}, color}, {high, {}, color}, {{high.x, low.y}, {}, color}};
         list.AddPolygon(corners);
     }
 }
@@ -93,11 +94,13 @@ const ShadowMaps* Renderer::Passes::UpdateShadows(const Camera* viewer) {
 }
 
 void Renderer::Passes::DrawToTexture(const Camera& camera, const ShadowMaps* shadows) {
-    const FrameBuffer frame({camera.target->width, camera.target->height}, 0, context.cache.Bind(camera.target, 0));
+    const FrameBuffer frame({camera.target->width, camera.target->height}, 0,
+                            context.cache.Bind(camera.target, 0));
     cameraPass.Draw(camera, shadows);
 }
 
-void Renderer::Passes::DrawToScreen(const std::vector<Camera*>& cameras, const ShadowMaps* shadows, GLuint target) {
+void Renderer::Passes::DrawToScreen(const std::vector<Camera*>& cameras, const ShadowMaps* shadows,
+                                    GLuint target) {
     const bool smooth = context.quality.smoothsEdges;
     glBindFramebuffer(GL_FRAMEBUFFER, smooth ? Sized(multisampled, 4).Name() : target);
     // The main camera covers all that lies below it.

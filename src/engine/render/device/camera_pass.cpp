@@ -15,7 +15,8 @@ constexpr float brightestEmission = 20.0f;
 
 void Clear(const Camera& camera) {
     const Rect pixels = camera.PixelRect();
-    glViewport(RoundToInt(pixels.corner.x), RoundToInt(pixels.corner.y), RoundToInt(pixels.size.x), RoundToInt(pixels.size.y));
+    glViewport(RoundToInt(pixels.corner.x), RoundToInt(pixels.corner.y), RoundToInt(pixels.size.x),
+               RoundToInt(pixels.size.y));
     ClipTo(camera.viewport == Rect{Vec2::zero, Vec2::one} ? std::nullopt : std::optional(pixels));
     const Color color = camera.backgroundColor;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, camera.target ? color.a : 1.0f);
@@ -60,7 +61,8 @@ void CameraPass::Draw(const Camera& camera, const ShadowMaps* shadowMaps) {
     Collect(view);
     Clear(camera);
 
-    const auto firstBlended = std::ranges::find_if(drafts, [](const Draft& draft) { return draft.phase >= Phase::Decal; });
+    const auto firstBlended =
+        std::ranges::find_if(drafts, [](const Draft& draft) { return draft.phase >= Phase::Decal; });
     const auto drawAll = [this](auto first, auto last) {
         programInUse = nullptr;
         std::for_each(first, last, [this](const Draft& draft) { DrawSurface(*draft.item); });
@@ -95,7 +97,8 @@ void CameraPass::Collect(const View& view) {
     for (const DrawItem& item : queue.items) {
         drafts.push_back(Rank(item, eye));
     }
-    std::ranges::stable_sort(drafts, {}, [](const Draft& draft) { return std::pair(draft.phase, draft.order); });
+    std::ranges::stable_sort(drafts, {},
+                             [](const Draft& draft) { return std::pair(draft.phase, draft.order); });
 }
 
 /// Solid things go front to back and the ground after them, from the top down, so that few pixels are shaded
@@ -103,7 +106,8 @@ void CameraPass::Collect(const View& view) {
 CameraPass::Draft CameraPass::Rank(const DrawItem& item, Vec3 eye) {
     const bool opaque = item.material->blending == Blending::Opaque;
     if (item.material->isDecal) {
-        return {&item, opaque ? Phase::SolidDecal : Phase::Decal, Flag(item.material->blending == Blending::Additive)};
+        return {&item, opaque ? Phase::SolidDecal : Phase::Decal,
+                Flag(item.material->blending == Blending::Additive)};
     }
     if (!opaque) {
         return {&item, Phase::SeeThrough, -Distance(item.bounds.center, eye)};
@@ -111,13 +115,15 @@ CameraPass::Draft CameraPass::Rank(const DrawItem& item, Vec3 eye) {
     if (item.bounds.High().y < eye.y && item.bounds.extents.x > 20.0f * item.bounds.extents.y) {
         return {&item, Phase::Ground, -item.bounds.High().y};
     }
-    return {&item, Phase::Solid, Distance(item.bounds.ClosestPoint(eye), eye) + 0.25f * Distance(item.bounds.center, eye)};
+    return {&item, Phase::Solid,
+            Distance(item.bounds.ClosestPoint(eye), eye) + 0.25f * Distance(item.bounds.center, eye)};
 }
 
 void CameraPass::DrawSurface(const DrawItem& item) {
     const Material& material = *item.material;
     const bool lit = material.shading != Shading::Unlit;
-    const auto lightValues = lit ? lights.Reaching(item.bounds, context.quality.lightsPerDraw) : std::span<const Vec4>();
+    const auto lightValues =
+        lit ? lights.Reaching(item.bounds, context.quality.lightsPerDraw) : std::span<const Vec4>();
     const bool blended = material.blending != Blending::Opaque;
     Program& program = UseShader({
         .glossy = material.shading == Shading::Glossy,
@@ -177,9 +183,12 @@ void CameraPass::ApplyView(Program& program) const {
 void CameraPass::ApplyMaterial(Program& program, const Material& material) {
     const float tightness = std::exp2(1.0f + 7.0f * Square(material.smoothness));
     program.Set("tint", material.color);
-    program.Set("uvTransform", {material.uvScale.x, material.uvScale.y, material.uvOffset.x, material.uvOffset.y});
-    program.Set("switches", {Flag(material.mapsFromAbove), Flag(material.ignoresVertexTint), Flag(material.fogged), 0.0f});
-    program.Set("finish", {tightness, material.reflectivity, Flag(material.textureCovers), Flag(material.blending != Blending::Additive)});
+    program.Set("uvTransform",
+                {material.uvScale.x, material.uvScale.y, material.uvOffset.x, material.uvOffset.y});
+    program.Set("switches", {Flag(material.mapsFromAbove), Flag(material.ignoresVertexTint),
+                             Flag(material.fogged), 0.0f});
+    program.Set("finish", {tightness, material.reflectivity, Flag(material.textureCovers),
+                           Flag(material.blending != Blending::Additive)});
     program.Set("emission", EmittedLight(material));
     if (material.texture) {
         context.cache.Bind(material.texture, colorUnit);

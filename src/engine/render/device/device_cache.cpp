@@ -17,12 +17,14 @@ std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
 void UploadToBound(const Texture& texture) {
     const bool hasPixels = Count(texture.pixels) >= texture.width * texture.height;
     const std::vector<Pixel> pixels = Premultiplied(texture.pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, hasPixels ? pixels.data() : nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 hasPixels ? pixels.data() : nullptr);
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (texture.mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

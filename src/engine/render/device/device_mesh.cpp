@@ -17,7 +17,8 @@ constexpr VertexField fields[] = {
 
 std::array<std::int16_t, 4> PackNormal(Vec3 normal) {
     const Vec3 unit = IsFinite(normal) ? normal.Normalized() * 32767.0f : Vec3::zero;
-    return {static_cast<std::int16_t>(unit.x), static_cast<std::int16_t>(unit.y), static_cast<std::int16_t>(unit.z), 0};
+    return {static_cast<std::int16_t>(unit.x), static_cast<std::int16_t>(unit.y),
+            static_cast<std::int16_t>(unit.z), 0};
 }
 
 }  // namespace

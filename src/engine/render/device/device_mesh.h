@@ -27,7 +27,9 @@ class DeviceMesh : public TriangleBuffer {
 public:
     DeviceMesh();
 
-    void Upload(const PackedMesh& mesh) { TriangleBuffer::Upload(std::as_bytes(std::span(mesh.vertices)), mesh.indices); }
+    void Upload(const PackedMesh& mesh) {
+        TriangleBuffer::Upload(std::as_bytes(std::span(mesh.vertices)), mesh.indices);
+    }
 };
 
 /// Such a scale turns the order of a triangle's corners round.

@@ -7,9 +7,21 @@ namespace driftline {
 
 QualityProfile QualityProfile::Current() {
     static constexpr std::array<QualityProfile, QualitySettings::levelCount> levels{{
-        {.shadowMapSize = 0, .smoothsEdges = false, .lightsPerDraw = 4, .clouds = false, .smallestDetail = 0.006f},
-        {.shadowMapSize = 1024, .smoothsEdges = false, .lightsPerDraw = 4, .clouds = true, .smallestDetail = 0.004f},
-        {.shadowMapSize = 2048, .smoothsEdges = true, .lightsPerDraw = 6, .clouds = true, .smallestDetail = 0.002f},
+        {.shadowMapSize = 0,
+         .smoothsEdges = false,
+         .lightsPerDraw = 4,
+         .clouds = false,
+         .smallestDetail = 0.006f},
+        {.shadowMapSize = 1024,
+         .smoothsEdges = false,
+         .lightsPerDraw = 4,
+         .clouds = true,
+         .smallestDetail = 0.004f},
+        {.shadowMapSize = 2048,
+         .smoothsEdges = true,
+         .lightsPerDraw = 6,
+         .clouds = true,
+         .smallestDetail = 0.002f},
     }};
     QualityProfile profile = levels[Quality().Level()];
     profile.shadowMapSize = Quality().shadows ? profile.shadowMapSize : 0;
@@ -27,7 +39,8 @@ void DrawContext::SubmitDrawables(Vec3 eye) {
         }
         const Bounds bounds = drawable.WorldBounds();
         const bool isTiny = bounds.extents.Length() < smallest * Distance(bounds.center, eye);
-        if (!isTiny && view.Sees(bounds) && IsInRange(bounds, eye, drawable.visibleFrom, drawable.visibleTo)) {
+        if (!isTiny && view.Sees(bounds) &&
+            IsInRange(bounds, eye, drawable.visibleFrom, drawable.visibleTo)) {
             drawable.Submit(queue);
         }
     }
@@ -53,7 +66,8 @@ void ClipTo(const std::optional<Rect>& pixels) {
         const auto whole = [](float value) { return RoundToInt(Clamp(value, 0.0f, largestScreen)); };
         const int left = whole(pixels->corner.x);
         const int bottom = whole(pixels->corner.y);
-        glScissor(left, bottom, std::max(whole(pixels->FarCorner().x) - left, 0), std::max(whole(pixels->FarCorner().y) - bottom, 0));
+        glScissor(left, bottom, std::max(whole(pixels->FarCorner().x) - left, 0),
+                  std::max(whole(pixels->FarCorner().y) - bottom, 0));
     }
 }
 

@@ -60,7 +60,9 @@ void main() {
 }  // namespace
 
 FlatPass::FlatPass(DrawContext& context)
-    : context(context), buffer(fields, sizeof(Vertex)), plain("", vertexShader, fragmentShader),
+    : context(context),
+      buffer(fields, sizeof(Vertex)),
+      plain("", vertexShader, fragmentShader),
       textured("#define TEXTURED\n", vertexShader, fragmentShader) {}
 
 void FlatPass::Draw(const DrawList& list, ScreenSize size) {

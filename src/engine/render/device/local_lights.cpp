@@ -42,12 +42,14 @@ void LocalLights::Gather(const View& view) {
         }
         const Vec3 position = light.Object().Position();
         const float distance = Distance(position, view.pose.position);
-        const float brightness = light.Brightness() * Clamp01((sightDistance + light.range - distance) / fadeLength);
+        const float brightness =
+            light.Brightness() * Clamp01((sightDistance + light.range - distance) / fadeLength);
         const bool isNarrow = light.kind == LightKind::Spot && light.spotAngle < 90.0f;
         const float radius = light.range * (isNarrow ? 0.75f : 1.0f);
         const Vec3 center = position + light.Object().Forward() * (isNarrow ? radius : 0.0f);
         if (brightness >= faintest && view.Sees({center, Vec3::one * radius})) {
-            const float importance = Preference(light.renderMode) * std::min(brightness, 1.0f) * light.range / (distance + 5.0f);
+            const float importance =
+                Preference(light.renderMode) * std::min(brightness, 1.0f) * light.range / (distance + 5.0f);
             sources.push_back({center, radius, importance, ShaderValues(light, brightness)});
         }
     }

@@ -30,7 +30,8 @@ std::string Attach(GLuint program, GLenum stage, const std::string& preamble, co
 
 }  // namespace
 
-Program::Program(const std::string& preamble, const char* vertexShader, const char* fragmentShader) : name(glCreateProgram()) {
+Program::Program(const std::string& preamble, const char* vertexShader, const char* fragmentShader)
+    : name(glCreateProgram()) {
     std::string remarks = Attach(name, GL_VERTEX_SHADER, preamble, vertexShader);
     remarks += Attach(name, GL_FRAGMENT_SHADER, preamble, fragmentShader);
     glLinkProgram(name);

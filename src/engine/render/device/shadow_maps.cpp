@@ -31,7 +31,8 @@ float Snapped(float value, float step) {
 
 }  // namespace
 
-ShadowMaps::ShadowMaps(DrawContext& context, int size) : size(size), context(context), program("", vertexShader, fragmentShader) {
+ShadowMaps::ShadowMaps(DrawContext& context, int size)
+    : size(size), context(context), program("", vertexShader, fragmentShader) {
     glActiveTexture(GL_TEXTURE0 + textureUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, maps);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, size, size, Count(frames));
@@ -61,7 +62,8 @@ void ShadowMaps::ApplyTo(Program& surface) const {
     surface.SetSampler("shadowMaps", textureUnit);
     surface.SetMatrix("worldToNearMap", worldToMap[Near]);
     surface.SetMatrix("worldToFarMap", worldToMap[Far]);
-    surface.Set("shadowOffsets", {texelMetres[Near] * normalOffset, texelMetres[Far] * normalOffset, 0.0f, 0.0f});
+    surface.Set("shadowOffsets",
+                {texelMetres[Near] * normalOffset, texelMetres[Far] * normalOffset, 0.0f, 0.0f});
 }
 
 /// It moves by whole texels, so that shadows do not crawl as the camera moves.
@@ -80,7 +82,8 @@ View ShadowMaps::FarView(const View& camera, Quat sunRotation) const {
         return SunView(casters.center, radius, sunRotation, camera.layers);
     }
     const Vec3 eye = camera.pose.position;
-    return SunView({Snapped(eye.x, farStep), 0.0f, Snapped(eye.z, farStep)}, largestFarRadius, sunRotation, camera.layers);
+    return SunView({Snapped(eye.x, farStep), 0.0f, Snapped(eye.z, farStep)}, largestFarRadius, sunRotation,
+                   camera.layers);
 }
 
 void ShadowMaps::Draw(Layer layer, const View& view, Vec3 eye) {

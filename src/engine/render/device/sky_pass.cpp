@@ -102,7 +102,8 @@ void SkyPass::Draw(const View& view, const SkySettings& sky, const Sunlight& sun
     program.Set("cloudColor", sky.cloudColor);
     program.Set("towardSun", sun.toward);
     program.Set("sunColor", Vec3{std::sqrt(sun.light.x), std::sqrt(sun.light.y), std::sqrt(sun.light.z)});
-    program.Set("weather", {Lerp(0.75f, 0.3f, sky.cloudCover), Repeat(Time::Now() * cloudDrift, 1.0f), sky.stars, 0.0f});
+    program.Set("weather",
+                {Lerp(0.75f, 0.3f, sky.cloudCover), Repeat(Time::Now() * cloudDrift, 1.0f), sky.stars, 0.0f});
 
     glDepthMask(GL_FALSE);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -112,7 +113,8 @@ void SkyPass::Draw(const View& view, const SkySettings& sky, const Sunlight& sun
 Program& SkyPass::ProgramFor(bool clouds, bool stars) {
     std::optional<Program>& program = programs[(clouds ? 1 : 0) + (stars ? 2 : 0)];
     if (!program) {
-        program.emplace(fmt::format("#define CLOUDS {:d}\n#define STARS {:d}\n", clouds, stars), vertexShader, fragmentShader);
+        program.emplace(fmt::format("#define CLOUDS {:d}\n#define STARS {:d}\n", clouds, stars), vertexShader,
+                        fragmentShader);
     }
     return *program;
 }

@@ -34,7 +34,8 @@ void StaticBatches::Refresh() {
         if (!renderer.mesh || !renderer.material) {
             continue;
         }
-        const Kind kind{renderer.material.get(), renderer.Object().Layer(), renderer.castsShadows, renderer.visibleFrom, renderer.visibleTo};
+        const Kind kind{renderer.material.get(), renderer.Object().Layer(), renderer.castsShadows,
+                        renderer.visibleFrom, renderer.visibleTo};
         const auto [place, isNew] = places.try_emplace(kind, fresh.size());
         if (isNew) {
             fresh.push_back({.kind = kind, .material = renderer.material});
@@ -73,7 +74,9 @@ void StaticBatches::Divide(std::span<Member> members, Group& group) {
         return;
     }
     const Vec3 axis = area.extents.x > area.extents.z ? Vec3::right : Vec3::forward;
-    const auto isBefore = [&](const Member& member) { return Dot(member.bounds.center - area.center, axis) < 0.0f; };
+    const auto isBefore = [&](const Member& member) {
+        return Dot(member.bounds.center - area.center, axis) < 0.0f;
+    };
     const auto cut = std::stable_partition(members.begin(), members.end(), isBefore);
     if (cut == members.begin() || cut == members.end()) {
         Merge(members, group.batches.emplace_back());
@@ -111,12 +114,17 @@ void StaticBatches::Submit(DrawQueue& queue, std::optional<Vec3> eye) const {
     const View& view = queue.CurrentView();
     for (const Group& group : groups) {
         const Kind& kind = group.kind;
-        if (group.material.expired() || !view.layers.Contains(kind.layer) || (queue.IsForShadows() && !kind.castsShadows)) {
+        if (group.material.expired() || !view.layers.Contains(kind.layer) ||
+            (queue.IsForShadows() && !kind.castsShadows)) {
             continue;
         }
         for (const Batch& batch : group.batches) {
-            if (view.Sees(batch.bounds) && (!eye || IsInRange(batch.bounds, *eye, kind.visibleFrom, kind.visibleTo))) {
-                queue.Add({.deviceMesh = &batch.mesh, .triangleCount = batch.triangleCount, .material = kind.material, .bounds = batch.bounds});
+            if (view.Sees(batch.bounds) &&
+                (!eye || IsInRange(batch.bounds, *eye, kind.visibleFrom, kind.visibleTo))) {
+                queue.Add({.deviceMesh = &batch.mesh,
+                           .triangleCount = batch.triangleCount,
+                           .material = kind.material,
+                           .bounds = batch.bounds});
             }
         }
     }

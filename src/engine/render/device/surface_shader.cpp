@@ -163,8 +163,12 @@ void main() {
 
 std::unique_ptr<Program> CompileSurfaceShader(const SurfaceFeatures& features) {
     const std::pair<const char*, int> switches[] = {
-        {"LIT", features.lit},         {"GLOSSY", features.glossy},     {"TEXTURED", features.textured},
-        {"EMISSION_MAP", features.emissionMap}, {"BLENDED", features.blended}, {"SHADOWED", features.shadowed},
+        {"LIT", features.lit},
+        {"GLOSSY", features.glossy},
+        {"TEXTURED", features.textured},
+        {"EMISSION_MAP", features.emissionMap},
+        {"BLENDED", features.blended},
+        {"SHADOWED", features.shadowed},
         {"LIGHT_COUNT", features.lightCount},
     };
     std::string preamble;

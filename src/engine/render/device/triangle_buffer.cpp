@@ -9,7 +9,8 @@ TriangleBuffer::TriangleBuffer(std::span<const VertexField> fields, int vertexSi
     for (GLuint location = 0; location < fields.size(); ++location) {
         const VertexField& field = fields[location];
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, field.count, field.type, field.type != GL_FLOAT, vertexSize, BufferOffset(field.offset));
+        glVertexAttribPointer(location, field.count, field.type, field.type != GL_FLOAT, vertexSize,
+                              BufferOffset(field.offset));
     }
 }
 
@@ -23,7 +24,8 @@ void TriangleBuffer::Upload(std::span<const std::byte> vertices, std::span<const
 
 void TriangleBuffer::Draw(int firstTriangle, int triangleCount, FrameStats& stats) const {
     glBindVertexArray(layout);
-    glDrawElements(GL_TRIANGLES, triangleCount * 3, GL_UNSIGNED_INT, BufferOffset(sizeof(std::uint32_t) * 3 * firstTriangle));
+    glDrawElements(GL_TRIANGLES, triangleCount * 3, GL_UNSIGNED_INT,
+                   BufferOffset(sizeof(std::uint32_t) * 3 * firstTriangle));
     ++stats.drawCalls;
     stats.triangles += triangleCount;
 }

@@ -1,0 +1,65 @@
+#include "engine/render/font.h"
+
+#include "engine/render/typeface.h"
+#include "support/world_test.h"
+
+namespace driftline {
+namespace {
+
+std::u32string RowsOf(const TextLayout& layout) {
+    std::u32string rows;
+    for (int i = 0; i < Count(layout.glyphs); ++i) {
+        if (i > 0 && layout.glyphs[i].pen.y < layout.glyphs[i - 1].pen.y) {
+            rows += U'|';
+        }
+        rows += layout.glyphs[i].character;
+    }
+    return rows;
+}
+
+TEST(TextLayout, DecodesAndWraps) {
+    const TextStyle style{.wraps = true};
+    const float fiveDigits = MeasureText("00000", {}).x;
+    const std::pair<std::string_view, std::u32string_view> cases[] = {
+        {"12345", U"12345"},
+        {"12 34 56", U"12 34 |56"},
+        {"1234567", U"12345|67"},
+        {"1\r\n2", U"1|2"},
+        {"ğİ€", U"ğİ€"},
+        {"<b>", U"<b>"},
+        {"1\xFF"
+         "2\xE2\x82",
+         U"1\uFFFD2\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, rows] : cases) {
+        const float width = text.back() == '\x82' ? infinity : fiveDigits;
+        EXPECT_TRUE(RowsOf(LayOutText(text, style, {.size = {width, 0}})) == rows) << text;
+    }
+    EXPECT_EQ(LayOutText("WW", style, {}).lineCount, 2);
+    EXPECT_EQ(LayOutText("é1", {}, {}).glyphs[1].byteOffset, 2);
+}
+
+TEST(TextLayout, AlignsInItsBox) {
+    const Rect box{{100, 200}, {300, 80}};
+    TextStyle style{.size = 20, .align = TextAlign::Right, .verticalAlign = TextVerticalAlign::Top};
+    const PlacedGlyph last = LayOutText("Go", style, box).glyphs.back();
+    EXPECT_NEAR(last.pen.x + last.advance, 400, 0.01f);
+    EXPECT_NEAR(last.pen.y, 261, 1);
+
+    style.align = TextAlign::Center;
+    style.verticalAlign = TextVerticalAlign::Bottom;
+    const TextLayout centred = LayOutText("Go", style, box);
+    EXPECT_NEAR(centred.glyphs[0].pen.x + centred.size.x / 2, 250, 0.01f);
+    EXPECT_NEAR(centred.glyphs[0].pen.y, 205, 1);
+}
+
+TEST(Typeface, AMissingFontWarnsAndStillMeasures) {
+    LogCapture log;
+    Typeface missing("");
+    EXPECT_EQ(log.Take("fonts-roboto-unhinted"), 1);
+    EXPECT_GT(missing.Advance(U'A'), 0);
+    EXPECT_TRUE(missing.Rasterise(U'A', 20).coverage.empty());
+}
+
+}  // namespace
+}  // namespace driftline
