@@ -4,12 +4,12 @@ namespace driftline {
 namespace {
 
 /// How far what is stuck onto the skin stands off it, for each layer.
-constexpr float layerThickness = 0.007f;
+constexpr float layerThickness = 0.009f;
 
 /// A patch on the right half of an end.
 Mesh EndPatch(const BodySurface& surface, End end, const LampBand& area, float layer) {
     const auto direction = static_cast<float>(end);
-    return Patch(5, 2, [&](float u, float v) {
+    return Patch(area.across.to - area.across.from > 0.35f ? 12 : 4, 2, [&](float u, float v) {
         const float outward = end == End::Front ? 1.0f - u : u;
         const float across = area.across.At(outward);
         const float height = area.height.At(v * (1.0f - area.slant * (1.0f - outward)));
@@ -160,7 +160,7 @@ void AddUnderbody(const BodyShape& shape, HalfBody& half) {
     addBlock(betweenWheels, wellTop - 0.12f, {floor.to, shape.length.to - 0.25f}, darkTrim);
 
     const Stretch engine{shape.cabin.to + 0.15f, shape.length.to - 0.5f};
-    addBlock(0.26f, shape.belt.Evaluate(engine.to) - 0.02f, engine, palette::steel);
+    addBlock(0.26f, shape.belt.Evaluate(engine.to) - 0.05f, engine, upholstery);
 }
 
 void AddStyleDetails(BodyStyle style, const BodySurface& surface, HalfBody& half) {

@@ -69,7 +69,7 @@ void AddFace(BodyworkBuilder& piece, Finish finish, std::array<Vec3, 4> corners)
         case Finish::Dark: piece.trim.ConvexPolygon(corners, darkTrim); break;
     }
     std::swap(corners[1], corners[3]);
-    piece.trim.ConvexPolygon(corners, darkTrim);
+    piece.trim.ConvexPolygon(corners, upholstery);
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ CabinModel Cabin(const BodyShape& shape) {
                   {0, dashTop - 0.14f, shape.cabin.to - 0.2f});
     furniture.Add(shapes::Card({0.24f, 0.12f}), palette::teal,
                   {0.04f, dashTop - 0.11f, shape.cabin.to - 0.433f});
+    furniture.Add(shapes::Box({shape.halfWidth * 1.8f, dashTop - shape.sill - 0.1f, 0.04f}), darkTrim,
+                  {0, (dashTop + shape.sill) / 2, shape.frontAxle.z - 0.46f});
     furniture.AddPair(SeatMesh(), Color::white, cabin.driverHip);
     AddDials(cabin, furniture, {{driverX, dashTop + 0.03f, shape.cabin.to - 0.48f}, Quat::Euler(14, 0, 0)},
              0.052f);

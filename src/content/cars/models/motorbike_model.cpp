@@ -73,7 +73,7 @@ TurningPart Handlebar() {
 
 CabinModel Cockpit() {
     CabinModel cabin{
-        .driverEye = {0, 1.42f, -0.05f}, .driverHip = {0, 0.94f, -0.36f}, .steeringWheel = Handlebar()};
+        .driverEye = {0, 1.34f, 0.2f}, .driverHip = {0, 0.94f, -0.36f}, .steeringWheel = Handlebar()};
     MeshBuilder furniture;
     AddDials(cabin, furniture, {{0, 1.06f, 0.5f}, Quat::Euler(35, 0, 0)}, 0.036f);
     cabin.furniture = furniture.Share();

@@ -52,8 +52,8 @@ WheelDesign DesignOf(WheelStyle style) {
         case WheelStyle::Steel:
             return {.rimRadius = 0.62f, .hubRadius = 0.42f, .spokes = 8, .spokeWidth = 0.22f};
         case WheelStyle::Tractor:
-            return {.color = palette::yellow,
-                    .lipColor = palette::yellow,
+            return {.color = palette::white,
+                    .lipColor = palette::white,
                     .rimRadius = 0.56f,
                     .hubRadius = 0.4f,
                     .dish = 0.2f,
