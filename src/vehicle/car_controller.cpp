@@ -2,6 +2,8 @@
 
 #include "vehicle/behavior_type.h"
 #include "vehicle/drivetrain/engine.h"
+#include "vehicle/effects/audio.h"
+#include "vehicle/effects/particles.h"
 #include "vehicle/events.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle/settings.h"
@@ -30,9 +32,17 @@ void VKTA_CarController::CheckBehavior() {
     }
 }
 
-void VKTA_CarController::OnWheelDeflated() {}
+void VKTA_CarController::OnWheelDeflated() {
+    if (VKTA_Audio* audio = Audio()) {
+        audio->DeflateWheel();
+    }
+}
 
-void VKTA_CarController::OnWheelInflated() {}
+void VKTA_CarController::OnWheelInflated() {
+    if (VKTA_Audio* audio = Audio()) {
+        audio->InflateWheel();
+    }
+}
 
 void VKTA_CarController::OnCreate() {
     static_cast<CarReadings&>(*this) = {.minEngineRPM = minEngineRPM, .maxEngineRPM = maxEngineRPM};
@@ -63,13 +73,26 @@ void VKTA_CarController::OnDisable() {
 
 void VKTA_CarController::OnContactBegin(const Collision& collision) {
     VKTA_Events::Event_OnVKTACollision(*this, collision);
+    if (VKTA_Particles* particles = Particles()) {
+        particles->OnCollision(collision);
+    }
+    if (VKTA_Audio* audio = Audio()) {
+        audio->OnCollision(collision);
+    }
 }
 
 void VKTA_CarController::OnContactStay(const Collision& collision) {
     VKTA_Events::Event_OnVKTACollision(*this, collision);
+    if (VKTA_Particles* particles = Particles()) {
+        particles->OnCollisionStay(collision);
+    }
 }
 
-void VKTA_CarController::OnContactEnd(const Collision& /*collision*/) {}
+void VKTA_CarController::OnContactEnd(const Collision& collision) {
+    if (VKTA_Particles* particles = Particles()) {
+        particles->OnCollisionExit(collision);
+    }
+}
 
 Routine VKTA_CarController::ApplyAfterNextStep(BehaviorType preset) {
     co_await NextPhysicsStep{};

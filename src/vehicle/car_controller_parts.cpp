@@ -8,6 +8,9 @@
 #include "vehicle/drivetrain/differential.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/effects/audio.h"
+#include "vehicle/effects/lights.h"
+#include "vehicle/effects/particles.h"
 #include "vehicle/input.h"
 #include "vehicle/other_addons.h"
 #include "vehicle/stability.h"
@@ -50,11 +53,11 @@ VKTA_AeroDynamics* VKTA_CarController::AeroDynamics() const {
 }
 
 VKTA_Audio* VKTA_CarController::Audio() const {
-    return _audio;
+    return Collected(_audio, Object());
 }
 
 VKTA_Lights* VKTA_CarController::Lights() const {
-    return _lights;
+    return Collected(_lights, Object());
 }
 
 VKTA_Stability* VKTA_CarController::Stability() const {
@@ -66,7 +69,7 @@ VKTA_Damage* VKTA_CarController::Damage() const {
 }
 
 VKTA_Particles* VKTA_CarController::Particles() const {
-    return _particles;
+    return Collected(_particles, Object());
 }
 
 VKTA_OtherAddons* VKTA_CarController::OtherAddonsManager() const {

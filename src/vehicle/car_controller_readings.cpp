@@ -6,6 +6,7 @@
 #include "vehicle/drivetrain/differential.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/effects/lights.h"
 #include "vehicle/input.h"
 #include "vehicle/nos.h"
 #include "vehicle/other_addons.h"
@@ -102,7 +103,15 @@ void VKTA_CarController::MirrorAppliedInputs() {
     }
 }
 
-void VKTA_CarController::MirrorLights() {}
+void VKTA_CarController::MirrorLights() {
+    if (const VKTA_Lights* lights = Lights()) {
+        lowBeamLights = lights->lowBeamHeadlights;
+        highBeamLights = lights->highBeamHeadlights;
+        indicatorsLeftLights = lights->indicatorsLeft;
+        indicatorsRightLights = lights->indicatorsRight;
+        indicatorsAllLights = lights->indicatorsAll;
+    }
+}
 
 void VKTA_CarController::MirrorDrivetrain() {
     if (const VKTA_Engine* engine = Engine()) {

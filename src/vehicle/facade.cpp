@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/effects/skidmarks_manager.h"
 #include "vehicle/scene_manager.h"
 
 namespace driftline {
@@ -88,6 +89,14 @@ void VKTA::Transport(Vec3 position, Quat rotation) {
 
 void VKTA::Transport(VKTA_CarController* vehicle, Vec3 position, Quat rotation) {
     VKTA_SceneManager::Transport(vehicle, position, rotation);
+}
+
+void VKTA::CleanSkidmarks() {
+    VKTA_SkidmarksManager::Instance().CleanSkidmarks();
+}
+
+void VKTA::CleanSkidmarks(int index) {
+    VKTA_SkidmarksManager::Instance().CleanSkidmarks(index);
 }
 
 }  // namespace driftline

@@ -27,6 +27,10 @@ public:
     static void ChangeCamera();
     static void Transport(Vec3 position, Quat rotation);
     static void Transport(VKTA_CarController* vehicle, Vec3 position, Quat rotation);
+
+    static void CleanSkidmarks();
+    /// Only those on that ground.
+    static void CleanSkidmarks(int index);
 };
 
 }  // namespace driftline

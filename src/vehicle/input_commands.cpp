@@ -5,6 +5,7 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/effects/lights.h"
 #include "vehicle/events.h"
 #include "vehicle/settings.h"
 #include "vehicle/stability.h"
@@ -29,6 +30,7 @@ void Toggle(bool& flag, std::string_view name) {
 InputCommands::InputCommands(VKTA_CarController& car) : car(car) {
     ObeyEngineCommands();
     ObeyGearCommands();
+    ObeyLightCommands();
     ObeyAidCommands();
 }
 
@@ -40,6 +42,21 @@ void InputCommands::ObeyEngineCommands() {
 void InputCommands::ObeyGearCommands() {
     VKTA_InputManager::OnGearShiftedUp.Subscribe(*this, &InputCommands::ShiftUp);
     VKTA_InputManager::OnGearShiftedDown.Subscribe(*this, &InputCommands::ShiftDown);
+}
+
+void InputCommands::ObeyLightCommands() {
+    VKTA_InputManager::OnPressedLowBeamLights.Subscribe(
+        Bind(*this, &InputCommands::ToggleBeam, &VKTA_Lights::lowBeamHeadlights, "Low Beam Lights"));
+    VKTA_InputManager::OnPressedHighBeamLights.Subscribe(
+        Bind(*this, &InputCommands::ToggleBeam, &VKTA_Lights::highBeamHeadlights, "High Beam Lights"));
+    const auto toggleOn = [this](Event<>& command, bool VKTA_Lights::*side, std::string_view name) {
+        command.Subscribe(Bind(*this, &InputCommands::ToggleIndicators, side, name));
+    };
+    toggleOn(VKTA_InputManager::OnPressedLeftIndicatorLights, &VKTA_Lights::indicatorsLeft,
+             "Left Indicators");
+    toggleOn(VKTA_InputManager::OnPressedRightIndicatorLights, &VKTA_Lights::indicatorsRight,
+             "Right Indicators");
+    toggleOn(VKTA_InputManager::OnPressedIndicatorLights, &VKTA_Lights::indicatorsAll, "All Indicators");
 }
 
 void InputCommands::ObeyAidCommands() {
@@ -88,6 +105,21 @@ void InputCommands::ShiftDown() const {
     if (VKTA_Gearbox* gearbox = car->Gearbox()) {
         gearbox->ShiftDown();
         Report("Shifted Down");
+    }
+}
+
+void InputCommands::ToggleBeam(bool VKTA_Lights::*beam, std::string_view name) const {
+    if (VKTA_Lights* lights = car->Lights()) {
+        Toggle(lights->*beam, name);
+    }
+}
+
+void InputCommands::ToggleIndicators(bool VKTA_Lights::*side, std::string_view name) const {
+    if (VKTA_Lights* lights = car->Lights()) {
+        const bool wasOn = lights->*side;
+        lights->indicatorsLeft = lights->indicatorsRight = lights->indicatorsAll = false;
+        lights->*side = wasOn;
+        Toggle(lights->*side, name);
     }
 }
 

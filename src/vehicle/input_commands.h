@@ -7,6 +7,7 @@
 namespace driftline {
 
 class VKTA_CarController;
+class VKTA_Lights;
 class VKTA_Stability;
 
 /// Carries out the input manager's commands on one car, for as long as it exists. Every enabled car has one,
@@ -18,12 +19,15 @@ public:
 private:
     void ObeyEngineCommands();
     void ObeyGearCommands();
+    void ObeyLightCommands();
     void ObeyAidCommands();
 
     void ToggleEngine() const;
     void StopEngine() const;
     void ShiftUp() const;
     void ShiftDown() const;
+    void ToggleBeam(bool VKTA_Lights::*beam, std::string_view name) const;
+    void ToggleIndicators(bool VKTA_Lights::*side, std::string_view name) const;
     void ToggleAid(bool VKTA_Stability::*aid, std::string_view name) const;
 
     Ref<VKTA_CarController> car;

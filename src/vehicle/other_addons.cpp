@@ -1,6 +1,7 @@
 #include "vehicle/other_addons.h"
 
 #include "vehicle/car_controller.h"
+#include "vehicle/effects/exhaust.h"
 #include "vehicle/nos.h"
 #include "vehicle_control/camera/exterior_cameras.h"
 
@@ -19,7 +20,7 @@ VKTA_Exterior_Cameras* VKTA_OtherAddons::ExteriorCameras() const {
 }
 
 VKTA_Exhausts* VKTA_OtherAddons::Exhausts() const {
-    return _exhausts;
+    return CarController() != nullptr ? Collected(_exhausts, Car().Object()) : nullptr;
 }
 
 VKTA_AI* VKTA_OtherAddons::AI() const {

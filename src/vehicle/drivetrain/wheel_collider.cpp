@@ -127,6 +127,7 @@ void VKTA_WheelCollider::OnCreate() {
     forwardFrictionCurve = forwardFrictionCurve_Def = WheelCollider().forwardFriction;
     sidewaysFrictionCurve = sidewaysFrictionCurve_Def = WheelCollider().sidewaysFriction;
     PutModelOnPivot();
+    CreateTyreSound();
 }
 
 void VKTA_WheelCollider::OnEnable() {
@@ -161,6 +162,7 @@ void VKTA_WheelCollider::OnPhysicsStep() {
     FindGround();
     SmoothSlips();
     ApplyGrip();
+    LeaveSkidMark();
     PlayTyreSound();
     bumpForce = wheelHit.force - oldForce;
     oldForce = wheelHit.force;

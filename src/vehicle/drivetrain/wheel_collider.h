@@ -111,6 +111,8 @@ private:
 
     void PutModelOnPivot();
     void PlaceModel();
+    void LeaveSkidMark();
+    void CreateTyreSound();
     void PlayTyreSound();
 
     mutable Ref<PhysicsWheel> _wheelCollider;

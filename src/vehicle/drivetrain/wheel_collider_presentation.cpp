@@ -3,6 +3,9 @@
 #include "engine/audio/audio_source.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/wheel_collider.h"
+#include "vehicle/effects/audio_source.h"
+#include "vehicle/effects/skidmarks.h"
+#include "vehicle/effects/skidmarks_manager.h"
 #include "vehicle/get_bounds.h"
 #include "vehicle/ground_materials.h"
 
@@ -12,6 +15,8 @@ namespace {
 constexpr float degreesPerSecondPerRpm = 6.0f;
 constexpr float movingFrom = 0.1f;  // m/s.
 constexpr float pitchAtFullVolume = 0.8f;
+constexpr float skidLoudestWithin = 5.0f;
+constexpr float skidHeardWithin = 50.0f;
 
 }  // namespace
 
@@ -44,6 +49,26 @@ void VKTA_WheelCollider::PlaceModel() {
     const Quat turn = Quat::Euler(wheelRotation, physics.steerAngle, 0.0f);
     const Vec3 hub = physics.WorldPose().position - Object().Right() * offset * side;
     wheelModel->SetWorldPose({hub, Object().Rotation() * tilt * turn});
+}
+
+void VKTA_WheelCollider::LeaveSkidMark() {
+    const float excessSlip = totalSlip - VKTA_GroundMaterials::Instance().Ground(groundIndex).slip;
+    const Vec3 velocity = Car().Rigid().velocity;
+    if (!drawSkid || !isGrounded || excessSlip <= 0.0f || velocity.Length() <= movingFrom) {
+        lastSkidmark = VKTA_Skidmarks::noMark;
+        return;
+    }
+    const Vec3 point = wheelHit.point + velocity * Time::Step();
+    lastSkidmark = VKTA_SkidmarksManager::Instance().AddSkidMark(point, wheelHit.normal, excessSlip, width,
+                                                                 lastSkidmark, groundIndex);
+}
+
+void VKTA_WheelCollider::CreateTyreSound() {
+    if (CarController() != nullptr) {
+        skidAudioSource =
+            VKTA_AudioSource::NewAudioSource(Car().Object(), "Skid Sound AudioSource", skidLoudestWithin,
+                                             skidHeardWithin, 0.0f, nullptr, true, true, false);
+    }
 }
 
 void VKTA_WheelCollider::PlayTyreSound() {

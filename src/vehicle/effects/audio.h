@@ -106,7 +106,6 @@ private:
     void FollowBrakes();
     void FollowFlatTyres();
     void FollowNitrous();
-    void FollowWind();
     void PlayTyreSound(const SingleSound& sound);
 
     AudioSource& NewSource(const Placing& placing, const AudioClipPtr& clip, float volume, Playing playing);
