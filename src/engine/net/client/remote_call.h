@@ -21,14 +21,18 @@ const Parameter* Argument(const NetValues& arguments, std::size_t index, const M
     }
 }
 
+template <class... Parameters, std::size_t... index>
+auto Arguments([[maybe_unused]] const NetValues& arguments, [[maybe_unused]] const MessageInfo& info,
+               std::index_sequence<index...>) {
+    return std::make_tuple(Argument<std::decay_t<Parameters>>(arguments, index, info)...);
+}
+
 template <class Self, class... Parameters>
 RemoteCall Make(Self& self, void (Self::*operation)(Parameters...)) {
     return [&self, operation](const NetValues& arguments, const MessageInfo& info) {
         if (arguments.size() != (0U + ... + !std::is_same_v<std::decay_t<Parameters>, MessageInfo>)) {
             return false;
         }
-        [[maybe_unused]] std::size_t index = 0;
-        const std::tuple typed{Argument<std::decay_t<Parameters>>(arguments, index++, info)...};
         const auto runIfAllFit = [&](const auto*... argument) {
             const bool allFit = (... && (argument != nullptr));
             if (allFit) {
@@ -36,7 +40,8 @@ RemoteCall Make(Self& self, void (Self::*operation)(Parameters...)) {
             }
             return allFit;
         };
-        return std::apply(runIfAllFit, typed);
+        return std::apply(
+            runIfAllFit, Arguments<Parameters...>(arguments, info, std::index_sequence_for<Parameters...>{}));
     };
 }
 

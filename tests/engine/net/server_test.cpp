@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/protocol/limits.h"
+#include "engine/net/protocol/view_id.h"
+#include "engine/net/server/background_server.h"
+#include "net_support/lossy_relay.h"
+#include "net_support/remote_player.h"
+
+namespace driftline::net {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Mode = EnterRoom::Mode;
+
+constexpr int sceneView = ViewIds::firstOfScene + 5;
+
+class ServerTest : public testing::Test {
+protected:
+    static std::optional<JoinFailure> RefusalOf(RemotePlayer& player, const EnterRoom& request) {
+        player.Send(request);
+        const std::vector<RoomRefused> refusals = player.Take<RoomRefused>();
+        return refusals.empty() ? std::nullopt : std::optional(refusals.back().failure);
+    }
+
+    /// The objects' templates and the calls' names, in the order in which they came.
+    static std::vector<std::string> Story(RemotePlayer& player) {
+        std::vector<std::string> story;
+        for (const Notice& notice : player.TakeAll()) {
+            if (const auto* spawn = std::get_if<Relayed<SpawnObject>>(&notice)) {
+                story.push_back(spawn->message.templatePath);
+            } else if (const auto* call = std::get_if<Relayed<Call>>(&notice)) {
+                story.push_back(call->message.name);
+            }
+        }
+        return story;
+    }
+
+    std::unique_ptr<BackgroundServer> server =
+        BackgroundServer::Start({.listen = {.port = 0}, .capacity = 4});
+    NetAddress address = server->Address();
+    RemotePlayer host{address, "Host"};
+    RemotePlayer guest{address, "Guest"};
+};
+
+TEST_F(ServerTest, RefusesRoomsThatCannotBeEntered) {
+    EXPECT_EQ(RefusalOf(guest, {Mode::JoinRandom}), JoinFailure::NoRoomFree);
+    EXPECT_EQ(RefusalOf(guest, {Mode::Join, "Dock"}), JoinFailure::NoSuchRoom);
+
+    host.Enter("Dock", {.maxPlayers = 2, .isOpen = false});
+    EXPECT_EQ(RefusalOf(guest, {Mode::Create, "Dock"}), JoinFailure::NameTaken);
+    EXPECT_EQ(RefusalOf(guest, {Mode::Join, "Dock"}), JoinFailure::RoomClosed);
+    EXPECT_EQ(RefusalOf(guest, {Mode::JoinRandom}), JoinFailure::NoRoomFree);
+
+    host.Send(ChangeRoom{.isOpen = true, .isVisible = false});
+    EXPECT_EQ(RefusalOf(guest, {Mode::JoinRandom}), JoinFailure::NoRoomFree);
+    EXPECT_EQ(RefusalOf(guest, {Mode::Join, "Dock"}), std::nullopt);
+
+    RemotePlayer third(address);
+    EXPECT_EQ(RefusalOf(third, {Mode::JoinOrCreate, "Dock", {.maxPlayers = 8}}), JoinFailure::RoomFull);
+}
+
+TEST_F(ServerTest, TurnsAwayAnotherVersionAndOneTooMany) {
+    EXPECT_EQ(RemotePlayer(address, "Old", protocolVersion + 1).Ending(), DisconnectCause::VersionMismatch);
+    RemotePlayer third(address);
+    RemotePlayer fourth(address);
+    EXPECT_EQ(fourth.Ending(), std::nullopt);
+    EXPECT_EQ(RemotePlayer(address).Ending(), DisconnectCause::ServerFull);
+}
+
+TEST_F(ServerTest, ReplaysWhatIsLeftToALateJoinerInOrder) {
+    host.Enter("Dock");
+    guest.Enter("Dock");
+    RemotePlayer leaver(address);
+    leaver.Enter("Dock");
+
+    host.Send(Call{sceneView, "first", {}, true});
+    const int van = guest.Spawn("van");
+    const int wreck = host.Spawn("wreck");
+    guest.Send(Call{wreck, "on the wreck", {}, true});
+    leaver.Spawn("leaver's car");
+    leaver.Send(Call{sceneView, "leaver's call", {}, true});
+    host.Send(Call{van + 1, "on the van", {}, true});
+    host.Send(Call{sceneView, "fleeting"});
+    host.Spawn("coupe");
+    host.Send(DestroyObject{wreck});
+    leaver.Send(ExitRoom{});
+
+    RemotePlayer late(address);
+    EXPECT_EQ(late.Enter("Dock"), 4);
+    EXPECT_THAT(Story(late), ElementsAre("first", "van", "on the van", "coupe"));
+}
+
+TEST_F(ServerTest, StampsTheSenderOfACallAndSendsItBackToo) {
+    host.Enter("Dock");
+    guest.Enter("Dock");
+    guest.Send(Call{sceneView, "Hello"});
+    EXPECT_EQ(host.Take<Relayed<Call>>().at(0).sender, 2);
+    EXPECT_EQ(guest.Take<Relayed<Call>>().at(0).sender, 2);
+}
+
+TEST_F(ServerTest, GivesAnInactivePlayerTheirNumberBackAndForgivesTheStandInMaster) {
+    host.Enter("Dock");
+    guest.Enter("Dock");
+    host.Send(ExitRoom{.becomeInactive = true});
+    EXPECT_EQ(host.Enter("Dock"), 1);
+
+    guest.Send(ChangeRoom{.isOpen = false});
+    EXPECT_EQ(guest.Ending(), std::nullopt);
+    EXPECT_TRUE(host.Take<RoomChanged>().empty());
+
+    host.Send(ExitRoom{.becomeInactive = false});
+    EXPECT_EQ(host.Enter("Dock"), 3);
+}
+
+TEST_F(ServerTest, DropsAHostilePeerWithAReasonWhileTheRoomPlaysOn) {
+    host.Enter("Dock");
+    const int hostsCar = host.Spawn("coupe");
+    const std::pair<Bytes, const char*> attacks[] = {
+        {Encode(StateUpdate{hostsCar, {1}}), "streamed a view that is not theirs"},
+        {Encode(StateUpdate{sceneView, {1}}), "streamed a view that is not theirs"},
+        {Encode(DestroyObject{hostsCar}), "destroyed an object that is not theirs"},
+        {Encode(SpawnObject{ViewIds::OfObject(1, 9), "van"}), "not theirs to use"},
+        {Encode(ChangeRoom{.isOpen = false}), "without being its master"},
+        {Encode(SetLevel{2}), "without being its master"},
+        {Encode(EnterRoom{Mode::Create, "Second"}), "entered a second room"},
+        {Encode(Relayed<Call>{1, 0.0, {sceneView, "Forged"}}), "malformed"},
+        {Bytes{}, "malformed"},
+    };
+    for (const auto& [attack, reason] : attacks) {
+        SCOPED_TRACE(reason);
+        RemotePlayer hostile(address);
+        ASSERT_NE(hostile.Enter("Dock"), 0);
+        host.TakeAll();
+        hostile.SendBytes(attack);
+
+        EXPECT_EQ(hostile.Ending(), DisconnectCause::DroppedByServer);
+        const std::vector<Notice> heard = host.TakeAll();
+        EXPECT_THAT(server->TakeReports(), Contains(HasSubstr(reason)));
+        ASSERT_EQ(heard.size(), 1U);
+        EXPECT_TRUE(std::holds_alternative<PlayerLeft>(heard[0]));
+    }
+    guest.Enter("Dock");
+    EXPECT_THAT(Story(guest), ElementsAre("coupe"));
+}
+
+TEST_F(ServerTest, KeepsOnlyAPlayersLatestBufferedCalls) {
+    host.Enter("Dock");
+    host.Spawn("coupe");
+    for (int i = 0; i < 100; ++i) {
+        host.Send(Call{sceneView, std::to_string(i), {std::string(1000, 'x')}, true});
+    }
+    guest.Enter("Dock");
+    const std::vector<std::string> story = Story(guest);
+    EXPECT_LT(story.size(), NetLimits::bufferedCallBytesPerPlayer / 1000);
+    EXPECT_EQ(story.front(), "coupe");
+    EXPECT_EQ(story.back(), "99");
+}
+
+TEST_F(ServerTest, DropsAPeerThatPilesUpObjectsPropertiesOrRequests) {
+    const std::string kilobyte(1000, 'x');
+    const std::pair<std::function<Request(int)>, const char*> floods[] = {
+        {[](int i) {
+             return SpawnObject{ViewIds::OfObject(1, i), "van"};
+         },
+         "too much"},
+        {[](int i) {
+             return ChangeRoom{.properties = {{std::to_string(i), i}}};
+         },
+         "too many properties"},
+        {[&](int) {
+             return Call{sceneView, "Spam", NetValues(3, kilobyte)};
+         },
+         "too much too fast"},
+    };
+    for (const auto& [request, reason] : floods) {
+        RemotePlayer hostile(address);
+        hostile.Enter("Dock");
+        for (int i = 0; i < 2000 && !hostile.Ending(); ++i) {
+            hostile.Send(request(i));
+        }
+        EXPECT_THAT(server->TakeReports(), Contains(HasSubstr(reason)));
+    }
+}
+
+TEST(Transport, ClosesAPeerWhoseBacklogKeepsGrowing) {
+    const auto server = Transport::Listen({.port = 0}, 1);
+    const auto client = Transport::Dial({.port = server->Port()}, protocolVersion);
+    std::vector<TransportEvent> events;
+    while (events.empty()) {
+        client->Poll();
+        events = server->Poll(std::chrono::milliseconds(1));
+    }
+    for (int kilobytes = 0; kilobytes < 5000; ++kilobytes) {
+        server->Send(events[0].peer, Bytes(1000), Delivery::Reliable);
+    }
+    events = server->Poll();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].cause, DisconnectCause::DroppedByServer);
+}
+
+TEST_F(ServerTest, DeliversEveryCallInOrderOverABadLine) {
+    const LossyRelay relay(address);
+    RemotePlayer distant(relay.Address());
+    distant.Enter("Dock");
+    host.Enter("Dock");
+    std::vector<std::string> sent;
+    for (int i = 0; i < 100; ++i) {
+        host.Send(Call{sceneView, sent.emplace_back(std::to_string(i))});
+    }
+    std::vector<std::string> heard;
+    while (heard.size() < sent.size() && !distant.Ending()) {
+        std::ranges::copy(Story(distant), std::back_inserter(heard));
+    }
+    EXPECT_EQ(heard, sent);
+}
+
+}  // namespace
+}  // namespace driftline::net
