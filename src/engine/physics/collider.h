@@ -35,7 +35,14 @@ public:
 
 protected:
     void MarkReshaped();
-    ColliderProxy* Proxy() const { return proxy.get(); }
+
+    template <class T>
+    void Change(T& setting, T value) {
+        if (setting != value) {
+            setting = value;
+            MarkReshaped();
+        }
+    }
 
 private:
     friend class ColliderProxy;
