@@ -1,0 +1,67 @@
+#pragma once
+
+#include "content/cars/models/car_model.h"
+#include "content/sounds/vehicle_sounds.h"
+
+namespace driftline {
+
+class DataNode;
+
+enum class Drive { Front, Rear, All };
+
+struct EngineSpec {
+    float torque = 0.0f;  ///< N·m at the peak.
+    float peakRpm = 0.0f;
+    float idleRpm = 0.0f;
+    float maxRpm = 0.0f;
+    float turboBoost = 0.0f;  ///< The torque factor at full boost; 1 for an engine without a turbo.
+    sounds::EngineType sound{};
+};
+
+struct GearboxSpec {
+    std::vector<float> ratios;
+    float finalDrive = 0.0f;
+    float shiftSeconds = 0.0f;
+    float shiftUpRpm = 0.0f;
+    float shiftDownRpm = 0.0f;
+};
+
+struct AxleSpec {
+    float travel = 0.0f;
+    float spring = 0.0f;  ///< Of one wheel, as is the damper.
+    float damper = 0.0f;
+    float antiRoll = 0.0f;
+    float brakeTorque = 0.0f;  ///< N·m for both wheels together.
+};
+
+/// One vehicle's tuning. Every field has its value in assets/cars/base.json, and a vehicle's own file states
+/// what differs.
+struct CarSpec {
+    std::string name;  ///< Of its template. Saved games are keyed by it.
+    std::string displayName;
+    BodyStyle body{};
+    Color paint;
+
+    float mass = 0.0f;
+    float drag = 0.0f;
+    Vec3 centerOfMass;  ///< In the model's frame: y is the height above the road.
+    float downForce = 0.0f;
+
+    Drive drive{};
+    EngineSpec engine;
+    GearboxSpec gearbox;
+    bool nitrous = false;
+
+    float steerAngle = 0.0f;
+    float handbrake = 0.0f;  ///< Times the rear brake torque.
+    /// The least distance of a wheel from the middle. It stands a two-wheeler on four unseen wheels.
+    float leastHalfTrack = 0.0f;
+    bool followsPresets = false;
+    AxleSpec frontAxle;
+    AxleSpec rearAxle;
+};
+
+/// The vehicle's fields laid over the base car's. Throws DataError for what does not fit.
+CarSpec ReadCarSpec(const DataNode& base, const DataNode& vehicle);
+
+}  // namespace driftline

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/cars/car_builder.h"
+
+namespace driftline {
+
+// The steps of BuildCar: one for each kind of equipment, each in a source of its own.
+
+void FitBodywork(CarAssembly& assembly);
+void FitControls(CarAssembly& assembly);
+void FitDrivetrain(CarAssembly& assembly);
+void FitAids(CarAssembly& assembly);
+void FitNitrous(CarAssembly& assembly);
+
+}  // namespace driftline

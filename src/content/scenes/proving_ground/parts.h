@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/scenes/proving_ground/layout.h"
+#include "engine/scene/component.h"
+
+namespace driftline::proving_ground {
+
+// The steps of BuildProvingGroundScene, each in a source of its own.
+
+void AddLevelGround();
+void AddRamp();
+void AddTerrain();
+void AddSurroundings();
+
+/// A board on two posts that reads for a driver who comes along the given heading.
+SceneObject& AddSign(std::string_view text, Vec3 foot, float heading = 0.0f);
+
+}  // namespace driftline::proving_ground
