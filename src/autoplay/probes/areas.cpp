@@ -1,0 +1,16 @@
+#include "autoplay/probes/areas.h"
+
+namespace driftline {
+
+ProbeTable AllProbes(Pilot& pilot) {
+    ProbeTable table;
+    AddEngineProbes(table, pilot);
+    AddVehicleProbes(table);
+    AddCareerProbes(table);
+    AddOnlineProbes(table);
+    AddShooterProbes(table);
+    AddWorldProbes(table);
+    return table;
+}
+
+}  // namespace driftline

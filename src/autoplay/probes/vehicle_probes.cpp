@@ -1,0 +1,7 @@
+#include "autoplay/probes/areas.h"
+
+namespace driftline {
+
+void AddVehicleProbes(ProbeTable& /*table*/) {}
+
+}  // namespace driftline

@@ -1,0 +1,79 @@
+#include "engine/app/application.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "engine/app/command_line.h"
+#include "engine/app/frame_clock.h"
+#include "engine/app/window.h"
+#include "engine/audio/audio_device.h"
+#include "engine/platform/process.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+
+namespace driftline {
+namespace {
+
+/// Enough to keep a room's connection and the sound going.
+constexpr int minimizedFrameRate = 30;
+
+std::string DefaultDataFolder() {
+    const auto folderIn = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::filesystem::path(value != nullptr ? value : "");
+    };
+    const std::filesystem::path dataHome = folderIn("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : folderIn("HOME") / ".local/share") / "driftline";
+}
+
+void RunFrames(GameRun& run, Window& window) {
+    Renderer renderer;
+    FrameClock clock;
+    while (!Process().quitRequested) {
+        window.PollEvents();
+        run.RunFrame(clock.Tick());
+        if (!window.IsMinimized() && !Scenes::JustSwitched()) {
+            renderer.DrawToWindow();
+            window.Present();
+        }
+        if (const int rate = window.IsMinimized() ? minimizedFrameRate : Screen().targetFrameRate; rate > 0) {
+            clock.WaitForNextFrame(rate);
+        }
+    }
+}
+
+void Play(LaunchOptions options, const RegisterGame& registerGame) {
+    if (options.dataFolder.empty()) {
+        options.dataFolder = DefaultDataFolder();
+    }
+    options.seed = options.seed.value_or(std::random_device{}());
+    GameRun run(options, registerGame, Pace::RealTime);
+    Window window("Driftline");
+    run.BeforeLayout([&window] { window.ApplyScreenState(); });
+    PlaySoundThrough(AudioDevice::Open());
+    run.Start();
+    RunFrames(run, window);
+}
+
+}  // namespace
+
+int RunApplication(const std::vector<std::string>& arguments, const RegisterGame& registerGame) {
+    try {
+        LaunchOptions options;
+        CommandLine commandLine("driftline", "Driftline, an open-world driving game.", options);
+        if (commandLine.Parse(arguments)) {
+            Play(options, registerGame);
+        } else {
+            fmt::print("{}", commandLine.Help());
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "driftline: {}\n", error.what());
+        return dynamic_cast<const UsageError*>(&error) != nullptr ? UsageError::exitStatus : EXIT_FAILURE;
+    }
+}
+
+}  // namespace driftline
