@@ -1,0 +1,220 @@
+#include "engine/store/settings_store.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/random.h"
+#include "engine/store/temporary_folder.h"
+#include "support/world_test.h"
+
+namespace driftline {
+namespace {
+
+using testing::HasSubstr;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// While it lives no file can be written, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit nothing{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handlerBefore);
+    }
+
+private:
+    rlimit before{};
+    void (*handlerBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SettingsStoreTest : public WorldTest {
+protected:
+    void TearDown() override { world.reset(); }
+
+    void Reopen() {
+        Restart();
+        Store().Open(folder.Path());
+    }
+
+    /// Reads the file as another program would: the first column of the first row.
+    std::string Query(const char* sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        std::string answer;
+        const auto keep = [](void* into, int, char** columns, char**) {
+            *static_cast<std::string*>(into) = columns[0];
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(database, sql, keep, &answer, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(database);
+        return answer;
+    }
+
+    /// Tells the pipe when its first pair is saved.
+    [[noreturn]] void WritePairsUntilKilled(int pipe) {
+        Store().Open(folder.Path());
+        for (bool first = true;; first = false) {
+            const int next = Store().GetInt("coins") + 1;
+            Store().SetInt("coins", next);
+            Store().SetString("filler", std::string(20000, static_cast<char>('a' + next % 26)));
+            Store().SetInt("purchases", next);
+            RunFrames();
+            if (first) {
+                close(pipe);
+            }
+        }
+    }
+
+    TemporaryFolder folder;
+    std::string path = folder.Path() + "/settings.db";
+};
+
+TEST_F(SettingsStoreTest, KeepsEachKindApartAcrossRuns) {
+    const std::string awkward("ç\0'; DROP TABLE settings; --", 29);
+    Reopen();
+    Store().SetInt("whole", -2147483647);
+    Store().SetFloat("real", 3.0f);
+    Store().SetFloat("fraction", 0.1f);
+    Store().SetString("text", "12");
+    Store().SetString(awkward, awkward);
+    Store().SetString("empty", "");
+
+    Reopen();
+    EXPECT_EQ(Store().GetInt("whole"), -2147483647);
+    EXPECT_EQ(Store().GetFloat("real"), 3.0f);
+    EXPECT_EQ(Store().GetFloat("fraction"), 0.1f);
+    EXPECT_EQ(Store().GetString(awkward), awkward);
+    EXPECT_EQ(Store().GetString("empty", "fallback"), "");
+    EXPECT_EQ(Store().GetInt("real", 7), 7);
+    EXPECT_EQ(Store().GetInt("text", 7), 7);
+    EXPECT_EQ(Store().GetFloat("whole", 7.0f), 7.0f);
+    EXPECT_EQ(Store().GetString("whole", "fallback"), "fallback");
+    EXPECT_FALSE(Store().Has("missing"));
+    EXPECT_EQ(Store().TakeNotice(), "");
+}
+
+TEST_F(SettingsStoreTest, SavesWritesAndDeletionsAtTheEndOfTheFrame) {
+    const char* keys = "SELECT coalesce(group_concat(key), '') FROM (SELECT key FROM settings ORDER BY key)";
+    Reopen();
+    Store().SetInt("a", 1);
+    Store().SetInt("b", 2);
+    EXPECT_EQ(Query(keys), "");
+    RunFrames();
+    EXPECT_EQ(Query(keys), "a,b");
+
+    Store().Delete("a");
+    RunFrames();
+    EXPECT_EQ(Query(keys), "b");
+
+    Store().SetInt("before", 3);
+    Store().DeleteAll();
+    Store().SetInt("after", 4);
+    RunFrames();
+    EXPECT_EQ(Query(keys), "after");
+}
+
+TEST_F(SettingsStoreTest, AKilledProcessNeverLeavesHalfAPair) {
+    RandomSource random(7);
+    int savedBefore = 0;
+    for (int round = 0; round < 25; ++round) {
+        Restart();
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            WritePairsUntilKilled(ends[1]);
+        }
+        close(ends[1]);
+        char unused = 0;
+        EXPECT_EQ(read(ends[0], &unused, 1), 0);
+        close(ends[0]);
+        usleep(random.Range(0, 20000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        Reopen();
+        ASSERT_EQ(Store().TakeNotice(), "");
+        ASSERT_EQ(Store().GetInt("coins"), Store().GetInt("purchases"));
+        ASSERT_GT(Store().GetInt("coins"), savedBefore);
+        savedBefore = Store().GetInt("coins");
+    }
+}
+
+TEST_F(SettingsStoreTest, SetsADamagedFileAsideAndNeverOverwritesIt) {
+    Reopen();
+    Store().SetString("filler", std::string(50000, 'x'));
+    Restart();
+    const std::string sound = ReadFile(path);
+    std::filesystem::remove(path);
+    Query("CREATE TABLE settings(something, different)");
+    const std::pair<std::string, std::string> cases[] = {
+        {".damaged", "This is no database, although it is long enough to be taken for one."},
+        {".damaged-2", sound.substr(0, sound.size() / 2)},
+        {".damaged-3", ReadFile(path)},
+    };
+
+    for (const auto& [suffix, bytes] : cases) {
+        SCOPED_TRACE(suffix);
+        Restart();
+        std::ofstream(path, std::ios::binary) << bytes;
+        Reopen();
+        EXPECT_EQ(log.Take("set aside as " + path + suffix), 1);
+        EXPECT_THAT(Store().TakeNotice(), HasSubstr("damaged"));
+        EXPECT_FALSE(Store().Has("coins"));
+        Store().SetInt("coins", 5);
+        Reopen();
+        EXPECT_EQ(Store().GetInt("coins"), 5);
+    }
+    for (const auto& [suffix, bytes] : cases) {
+        EXPECT_TRUE(ReadFile(path + suffix) == bytes) << suffix;
+    }
+}
+
+TEST_F(SettingsStoreTest, ReportsAFailedWriteOnceAndTriesAgain) {
+    const char* coins = "SELECT value FROM settings WHERE key = 'coins'";
+    Reopen();
+    Store().SetInt("coins", 100);
+    RunFrames();
+    {
+        const FullDisk fullDisk;
+        Store().SetInt("coins", 40);
+        RunSeconds(5);
+    }
+    EXPECT_EQ(log.Take("cannot be saved"), 1);
+    EXPECT_NE(Store().TakeNotice(), "");
+    EXPECT_EQ(Store().GetInt("coins"), 40);
+    EXPECT_EQ(Query(coins), "100");
+
+    RunSeconds(2);
+    EXPECT_EQ(Query(coins), "40");
+}
+
+TEST_F(SettingsStoreTest, PlaysFromMemoryWhenTheFolderCannotBeMade) {
+    std::ofstream(folder.Path() + "/file") << "in the way";
+    Store().Open(folder.Path() + "/file/data");
+    Store().SetInt("coins", 3);
+    RunFrames();
+
+    EXPECT_EQ(log.Take("Nothing will be saved"), 1);
+    EXPECT_EQ(Store().GetInt("coins"), 3);
+}
+
+}  // namespace
+}  // namespace driftline
