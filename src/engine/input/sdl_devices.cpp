@@ -95,10 +95,13 @@ void FeedMouseButton(const SDL_MouseButtonEvent& event) {
     }
 }
 
+/// A laptop's pad reports fingers too, but they are not on the screen.
+bool IsTouchPad(SDL_TouchID device) {
+    return SDL_GetNumTouchDevices() > 0 && SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+}
+
 void FeedFinger(const SDL_TouchFingerEvent& event) {
-    // A laptop's pad reports fingers too, but they are not on the screen.
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(event.touchId);
-    if (type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE && type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
+    if (!IsTouchPad(event.touchId)) {
         const Vec2 position = Scaled({event.x, 1.0f - event.y}, Screen().size.ToVec2());
         Input().Feed(FingerEvent{static_cast<long>(event.fingerId), position, event.type != SDL_FINGERUP});
     }
