@@ -22,7 +22,8 @@ std::optional<PilotOptions> ParseOptions(const std::vector<std::string>& argumen
     CommandLine commandLine(programName, "Plays Driftline from a script, with no display.", options.launch);
     commandLine.AddFlag("--realtime", options.realTime, "Keep to the wall clock");
     commandLine.AddFlag("--draw", options.drawEveryFrame, "Draw and finish every frame");
-    commandLine.AddNumber("--quality", options.quality, 0, QualitySettings::levelCount - 1, "The quality level");
+    commandLine.AddNumber("--quality", options.quality, 0, QualitySettings::levelCount - 1,
+                          "The quality level");
     commandLine.AddRequiredArgument("SCRIPT", options.script, "A script file, or - for standard input");
     if (!commandLine.Parse(arguments)) {
         out << commandLine.Help();
@@ -77,7 +78,8 @@ void Autoplay(const std::vector<std::string>& arguments, const RegisterGame& reg
 
 }  // namespace
 
-int RunAutoplay(const std::vector<std::string>& arguments, const RegisterGame& registerGame, Console console) {
+int RunAutoplay(const std::vector<std::string>& arguments, const RegisterGame& registerGame,
+                Console console) {
     try {
         Autoplay(arguments, registerGame, console);
         return EXIT_SUCCESS;

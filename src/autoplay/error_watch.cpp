@@ -6,7 +6,8 @@
 namespace driftline {
 
 ErrorWatch::ErrorWatch(std::ostream& log)
-    : log(log), previousSink(Log::SetSink([this](LogLevel level, std::string_view line) { Note(level, line); })) {}
+    : log(log),
+      previousSink(Log::SetSink([this](LogLevel level, std::string_view line) { Note(level, line); })) {}
 
 ErrorWatch::~ErrorWatch() {
     Log::SetSink(previousSink);
@@ -29,7 +30,10 @@ std::optional<std::string> ErrorWatch::FirstUnexpected() const {
 
 void ErrorWatch::Note(LogLevel level, std::string_view line) {
     const std::scoped_lock lock(mutex);
-    log << (level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "") << line << '\n';
+    log << (level == LogLevel::Error     ? "error: "
+            : level == LogLevel::Warning ? "warning: "
+                                         : "")
+        << line << '\n';
     if (level != LogLevel::Error) {
         return;
     }

@@ -55,7 +55,8 @@ float Words::TakeNumber(std::string_view what, float lowest, float highest) {
     const std::string word = Take(what);
     const std::optional<double> number = AsNumber(word);
     if (!number || *number < lowest || *number > highest) {
-        throw SyntaxError(fmt::format("{} must be a number from {} to {}, not \"{}\"", what, lowest, highest, word));
+        throw SyntaxError(
+            fmt::format("{} must be a number from {} to {}, not \"{}\"", what, lowest, highest, word));
     }
     return static_cast<float>(*number);
 }

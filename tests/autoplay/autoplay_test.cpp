@@ -40,7 +40,8 @@ void BuildYard() {
 
     SceneObject& canvas = ScreenCanvas("Canvas");
     SceneObject& panel = Panel(canvas, "Panel", {Anchor::Centre, {}, {400, 0}});
-    TextButton(panel, "Earn a coin", Bind(panel, [] { Store().SetInt("Coins", Store().GetInt("Coins") + 1); }));
+    TextButton(panel, "Earn a coin",
+               Bind(panel, [] { Store().SetInt("Coins", Store().GetInt("Coins") + 1); }));
     TextButton(panel, "Leave", Bind(panel, [] { Scenes::Load("Shed"); }));
     TextButton(panel, "Quit", Bind(panel, [] { Process().Quit(); }));
     BareSlider(panel, "Volume", {}, Bind(panel, [](float value) { Store().SetFloat("Volume", value); }));
@@ -79,8 +80,10 @@ TEST(Autoplay, PlaysThroughEveryDevice) {
         "finger 1 up \n finger 2 tap \"Earn a coin\" \n expect store:Coins == 1 \n expect scene == Yard",
         "hold Volume \n drag 500 0 \n release \n expect store:Volume == 1",
         "click Nickname \n type \"Ayşe #1\" was here \n key tap backspace \n"
-        "expect text:Nickname == \"Ayşe #1 was her\" \n expect position:Walker == [0,0,0]  # Typing is not walking.",
-        "expect controls contains Leave \n click Leave \n expect scene == Shed \n expect active:Walker == false",
+        "expect text:Nickname == \"Ayşe #1 was her\" \n expect position:Walker == [0,0,0]  # Typing is not "
+        "walking.",
+        "expect controls contains Leave \n click Leave \n expect scene == Shed \n expect active:Walker == "
+        "false",
         "key tap x \n expect errors == 1 \n allow-error an ankle",
     };
     for (const char* script : scripts) {
@@ -90,18 +93,21 @@ TEST(Autoplay, PlaysThroughEveryDevice) {
 }
 
 TEST(Autoplay, PrintsOneJsonObjectALine) {
-    const Outcome outcome = Play("print scene positions:Player store:Greeting active:Walker\n"
-                                 "restart Shed \n print store:Greeting errors");
-    EXPECT_EQ(outcome.out,
-              R"({"scene": "Yard", "positions:Player": [[0, 0, 0]], "store:Greeting": null, "active:Walker": true})"
-              "\n"
-              R"({"store:Greeting": "say \"hi\"\n", "errors": 0})"
-              "\n");
+    const Outcome outcome = Play(
+        "print scene positions:Player store:Greeting active:Walker\n"
+        "restart Shed \n print store:Greeting errors");
+    EXPECT_EQ(
+        outcome.out,
+        R"({"scene": "Yard", "positions:Player": [[0, 0, 0]], "store:Greeting": null, "active:Walker": true})"
+        "\n"
+        R"({"store:Greeting": "say \"hi\"\n", "errors": 0})"
+        "\n");
 }
 
 TEST(Autoplay, KeepsSavedDataOverARestartAndOtherwiseOnlyWhenGivenAFolder) {
-    const std::string script = "click \"Earn a coin\" \n click Quit \n expect quit == true \n restart \n"
-                               "click \"Earn a coin\" \n print store:Coins";
+    const std::string script =
+        "click \"Earn a coin\" \n click Quit \n expect quit == true \n restart \n"
+        "click \"Earn a coin\" \n print store:Coins";
     const TemporaryFolder data;
     EXPECT_THAT(Play(script, {"--data-dir", data.Path()}).out, HasSubstr(": 2}"));
     EXPECT_THAT(Play(script, {"--data-dir", data.Path()}).out, HasSubstr(": 4}"));

@@ -44,7 +44,8 @@ StepAction Working(Motion motion, ButtonEvent event) {
 }
 
 Motion TakeMotion(Words& words, std::string_view allowed) {
-    for (const auto& [word, motion] : {std::pair{"down", Motion::Down}, {"up", Motion::Up}, {"tap", Motion::Tap}}) {
+    for (const auto& [word, motion] :
+         {std::pair{"down", Motion::Down}, {"up", Motion::Up}, {"tap", Motion::Tap}}) {
         if (words.TakeIf(word)) {
             return motion;
         }
@@ -78,8 +79,8 @@ std::optional<MouseButton> MouseButtonNamed(std::string_view name) {
 Vec2 CentreOfControl(const std::string& name) {
     const std::optional<VisibleControl> control = FindControl(name);
     if (!control) {
-        throw StepFailure(
-            fmt::format("no such control is visible; there are: {}", fmt::join(ClickableControlNames(), ", ")));
+        throw StepFailure(fmt::format("no such control is visible; there are: {}",
+                                      fmt::join(ClickableControlNames(), ", ")));
     }
     if (!control->reachable) {
         const SceneObject* cover = InterfaceAt(control->centre);
@@ -206,15 +207,20 @@ StepAction ParseFinger(Words& words) {
     if (words.TakeIf("move")) {
         return [finger, distance = TakePair(words, "DX", "DY")](Pilot& pilot) {
             for (int frame = 0; frame < dragFrames; ++frame) {
-                WorkFinger(pilot, finger, Motion::Down, PositionOfFinger(pilot, finger) + distance / dragFrames);
+                WorkFinger(pilot, finger, Motion::Down,
+                           PositionOfFinger(pilot, finger) + distance / dragFrames);
             }
         };
     }
     const Motion motion = TakeMotion(words, "down, up, tap or move");
     if (motion == Motion::Up) {
-        return [finger](Pilot& pilot) { WorkFinger(pilot, finger, Motion::Up, PositionOfFinger(pilot, finger)); };
+        return [finger](Pilot& pilot) {
+            WorkFinger(pilot, finger, Motion::Up, PositionOfFinger(pilot, finger));
+        };
     }
-    return [finger, motion, place = TakePlace(words)](Pilot& pilot) { WorkFinger(pilot, finger, motion, place()); };
+    return [finger, motion, place = TakePlace(words)](Pilot& pilot) {
+        WorkFinger(pilot, finger, motion, place());
+    };
 }
 
 StepAction ParseTilt(Words& words) {

@@ -20,7 +20,8 @@ public:
     bool Holds(const Pilot& pilot) const { return probe().Satisfies(comparison, Value(pilot)); }
 
     [[noreturn]] void Fail(const Pilot& pilot) const {
-        const std::string remembered = IsRemembered() ? fmt::format(" and {} is {}", value, Value(pilot)) : "";
+        const std::string remembered =
+            IsRemembered() ? fmt::format(" and {} is {}", value, Value(pilot)) : "";
         throw StepFailure(fmt::format("{} is {}{}", name, probe().ToJson(), remembered));
     }
 

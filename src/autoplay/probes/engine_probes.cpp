@@ -34,7 +34,8 @@ void AddPresentationProbes(ProbeTable& table, Pilot& pilot) {
     table.Add("draw.calls", [&pilot] { return pilot.DrawAndCount().drawCalls; });
     table.Add("draw.triangles", [&pilot] { return pilot.DrawAndCount().triangles; });
     table.AddFor(Camera::Main, "camera.fov", &Camera::fieldOfView);
-    table.AddFor(Camera::Main, "camera.position", [](const Camera& camera) { return camera.Object().Position(); });
+    table.AddFor(Camera::Main, "camera.position",
+                 [](const Camera& camera) { return camera.Object().Position(); });
 }
 
 void AddObjectProbes(ProbeTable& table) {

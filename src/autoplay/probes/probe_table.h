@@ -7,7 +7,8 @@
 
 namespace driftline {
 
-/// Reads one thing from the running game. It only reads: beware of accessors that create what they do not find.
+/// Reads one thing from the running game. It only reads: beware of accessors that create what they do not
+/// find.
 using Probe = std::function<ProbeValue()>;
 
 class ProbeTable {
@@ -19,7 +20,8 @@ public:
     void AddFamily(std::string prefix, Family family);
 
     /// Reads from whatever `find` points to, and gives null while that is nothing:
-    /// `AddFor(FindComponent<PlayerStats>, "shooter.health", [](PlayerStats& stats) { return stats.health; })`.
+    /// `AddFor(FindComponent<PlayerStats>, "shooter.health", [](PlayerStats& stats) { return stats.health;
+    /// })`.
     template <class Finder, class Reader>
     void AddFor(Finder find, std::string name, Reader read) {
         Add(std::move(name), [find, read] {

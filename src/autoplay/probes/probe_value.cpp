@@ -76,20 +76,13 @@ bool ProbeValue::Satisfies(Comparison comparison, std::string_view expected) con
     const std::optional<double> right = AsNumber(expected);
     const std::partial_ordering order = left && right ? *left <=> *right : std::partial_ordering::unordered;
     switch (comparison) {
-        case Comparison::Equal:
-            return Equals(expected);
-        case Comparison::NotEqual:
-            return !Equals(expected);
-        case Comparison::Less:
-            return order < 0;
-        case Comparison::LessOrEqual:
-            return order <= 0;
-        case Comparison::Greater:
-            return order > 0;
-        case Comparison::GreaterOrEqual:
-            return order >= 0;
-        case Comparison::Contains:
-            return Contains(expected);
+        case Comparison::Equal: return Equals(expected);
+        case Comparison::NotEqual: return !Equals(expected);
+        case Comparison::Less: return order < 0;
+        case Comparison::LessOrEqual: return order <= 0;
+        case Comparison::Greater: return order > 0;
+        case Comparison::GreaterOrEqual: return order >= 0;
+        case Comparison::Contains: return Contains(expected);
     }
     return false;
 }
@@ -106,7 +99,8 @@ bool ProbeValue::Equals(std::string_view expected) const {
 
 bool ProbeValue::Contains(std::string_view expected) const {
     if (const auto* list = std::get_if<List>(&value)) {
-        return std::ranges::any_of(*list, [expected](const ProbeValue& item) { return item.Equals(expected); });
+        return std::ranges::any_of(*list,
+                                   [expected](const ProbeValue& item) { return item.Equals(expected); });
     }
     return !std::holds_alternative<std::monostate>(value) && ToText().find(expected) != std::string::npos;
 }

@@ -1,7 +1,36 @@
 #include "autoplay/probes/areas.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/scene_manager.h"
 
 namespace driftline {
+namespace {
 
-void AddVehicleProbes(ProbeTable& /*table*/) {}
+using Car = VKTA_CarController;
+
+const Car* PlayerCar() {
+    const VKTA_SceneManager* manager = VKTA_SceneManager::Existing();
+    return manager != nullptr ? manager->activePlayerVehicle.Get() : nullptr;
+}
+
+void AddPoseProbes(ProbeTable& table) {
+    table.AddFor(PlayerCar, "car.x", [](const Car& car) { return car.Object().Position().x; });
+    table.AddFor(PlayerCar, "car.y", [](const Car& car) { return car.Object().Position().y; });
+    table.AddFor(PlayerCar, "car.z", [](const Car& car) { return car.Object().Position().z; });
+    table.AddFor(PlayerCar, "car.yaw", [](const Car& car) { return car.Object().EulerAngles().y; });
+    table.AddFor(PlayerCar, "car.up", [](const Car& car) { return car.Object().Up().y; });
+}
+
+}  // namespace
+
+void AddVehicleProbes(ProbeTable& table) {
+    AddPoseProbes(table);
+    table.AddFor(PlayerCar, "car.name", [](const Car& car) { return car.Object().Name(); });
+    table.AddFor(PlayerCar, "car.speed", &Car::physicalSpeed);
+    table.AddFor(PlayerCar, "car.rpm", &Car::engineRPM);
+    table.AddFor(PlayerCar, "car.gear",
+                 [](const Car& car) { return car.direction < 0 ? -1 : car.currentGear + 1; });
+    table.AddFor(PlayerCar, "car.throttle", &Car::throttleInput_P);
+    table.AddFor(PlayerCar, "car.steer", &Car::steerInput_P);
+}
 
 }  // namespace driftline

@@ -71,7 +71,8 @@ CommandLine::CommandLine(std::string program, std::string description, LaunchOpt
 CommandLine::~CommandLine() = default;
 
 void CommandLine::AddFlag(std::string name, bool& value, std::string help) {
-    parser->add_flag_callback(std::move(name), [&value] { value = true; }, std::move(help));
+    parser->add_flag_callback(
+        std::move(name), [&value] { value = true; }, std::move(help));
 }
 
 void CommandLine::AddNumber(std::string name, std::optional<int>& value, int lowest, int highest,

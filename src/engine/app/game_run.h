@@ -22,8 +22,8 @@ public:
     /// Opens the saved game and wakes the first scene.
     void Start();
     void RunFrame(double seconds) { world.RunFrame(seconds); }
-    /// Gives `fitScreen` its turn in every frame: after the game has said what it wants of the screen, and before
-    /// the interface is laid out on it. Call this before Start.
+    /// Gives `fitScreen` its turn in every frame: after the game has said what it wants of the screen, and
+    /// before the interface is laid out on it. Call this before Start.
     void BeforeLayout(std::function<void()> fitScreen) { world.AddHook(Stage::Layout, std::move(fitScreen)); }
 
 private:

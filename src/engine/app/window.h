@@ -9,8 +9,8 @@ struct SDL_Window;
 
 namespace driftline {
 
-/// The game's window, with an OpenGL ES 3.0 context that is current while it lives. It keeps itself and Screen()
-/// in line with each other.
+/// The game's window, with an OpenGL ES 3.0 context that is current while it lives. It keeps itself and
+/// Screen() in line with each other.
 class Window {
 public:
     /// Throws std::runtime_error, with a message for the user, when there is no display or no such context.

@@ -7,8 +7,8 @@
 
 namespace driftline {
 
-/// The bytes of one stored array: its type, and then values of four bytes each, little-endian on every machine.
-/// Values are written and read in order, and whoever does so sees to it that they fit.
+/// The bytes of one stored array: its type, and then values of four bytes each, little-endian on every
+/// machine. Values are written and read in order, and whoever does so sees to it that they fit.
 class ArrayBlock {
 public:
     static constexpr int headerSize = 1;
@@ -20,7 +20,9 @@ public:
     explicit ArrayBlock(ByteString stored);
 
     int PayloadSize() const { return Count(bytes) - headerSize; }
-    bool Is(VKTA_StoreCodec::ArrayType type) const { return bytes.front() == static_cast<std::uint8_t>(type); }
+    bool Is(VKTA_StoreCodec::ArrayType type) const {
+        return bytes.front() == static_cast<std::uint8_t>(type);
+    }
 
     void ConvertInt32ToBytes(int value);
     void ConvertFloatToBytes(float value);

@@ -12,8 +12,8 @@
 namespace driftline {
 
 /// Keeps in the settings store what it cannot hold directly. Saved games depend on every byte of these forms.
-/// An entry that does not decode logs one error, reads as empty, and is left as it is. A default is for a missing
-/// key alone. The setters give false when they refuse; the store itself takes every write.
+/// An entry that does not decode logs one error, reads as empty, and is left as it is. A default is for a
+/// missing key alone. The setters give false when they refuse; the store itself takes every write.
 class VKTA_StoreCodec {
 public:
     /// The first byte of a stored array.
@@ -50,12 +50,18 @@ public:
 
     // For a missing key these give `defaultSize` copies of the default.
     static std::vector<int> GetIntArray(std::string_view key, int defaultValue = 0, int defaultSize = 0);
-    static std::vector<float> GetFloatArray(std::string_view key, float defaultValue = 0, int defaultSize = 0);
-    static std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue = false, int defaultSize = 0);
-    static std::vector<Vec2> GetVector2Array(std::string_view key, Vec2 defaultValue = {}, int defaultSize = 0);
-    static std::vector<Vec3> GetVector3Array(std::string_view key, Vec3 defaultValue = {}, int defaultSize = 0);
-    static std::vector<Quat> GetQuaternionArray(std::string_view key, Quat defaultValue = {}, int defaultSize = 0);
-    static std::vector<Color> GetColorArray(std::string_view key, Color defaultValue = {}, int defaultSize = 0);
+    static std::vector<float> GetFloatArray(std::string_view key, float defaultValue = 0,
+                                            int defaultSize = 0);
+    static std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue = false,
+                                          int defaultSize = 0);
+    static std::vector<Vec2> GetVector2Array(std::string_view key, Vec2 defaultValue = {},
+                                             int defaultSize = 0);
+    static std::vector<Vec3> GetVector3Array(std::string_view key, Vec3 defaultValue = {},
+                                             int defaultSize = 0);
+    static std::vector<Quat> GetQuaternionArray(std::string_view key, Quat defaultValue = {},
+                                                int defaultSize = 0);
+    static std::vector<Color> GetColorArray(std::string_view key, Color defaultValue = {},
+                                            int defaultSize = 0);
     static std::vector<std::string> GetStringArray(std::string_view key, const std::string& defaultValue = {},
                                                    int defaultSize = 0);
 

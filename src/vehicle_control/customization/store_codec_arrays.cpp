@@ -211,7 +211,8 @@ std::vector<Vec3> VKTA_StoreCodec::GetVector3Array(std::string_view key, Vec3 de
     return GetValue(key, vectors3, defaultValue, defaultSize);
 }
 
-std::vector<Quat> VKTA_StoreCodec::GetQuaternionArray(std::string_view key, Quat defaultValue, int defaultSize) {
+std::vector<Quat> VKTA_StoreCodec::GetQuaternionArray(std::string_view key, Quat defaultValue,
+                                                      int defaultSize) {
     return GetValue(key, rotations, defaultValue, defaultSize);
 }
 
@@ -255,7 +256,8 @@ bool VKTA_StoreCodec::SetStringArray(std::string_view key, const std::vector<std
     return SetStringArray(key, std::vector<std::optional<std::string>>(array.begin(), array.end()));
 }
 
-bool VKTA_StoreCodec::SetStringArray(std::string_view key, std::span<const std::optional<std::string>> array) {
+bool VKTA_StoreCodec::SetStringArray(std::string_view key,
+                                     std::span<const std::optional<std::string>> array) {
     ArrayBlock header(ArrayType::String, 0);
     std::string joined;
     for (const std::optional<std::string>& entry : array) {
@@ -275,8 +277,8 @@ bool VKTA_StoreCodec::SetStringArray(std::string_view key, std::span<const std::
     return true;
 }
 
-std::vector<std::string> VKTA_StoreCodec::GetStringArray(std::string_view key, const std::string& defaultValue,
-                                                         int defaultSize) {
+std::vector<std::string> VKTA_StoreCodec::GetStringArray(std::string_view key,
+                                                         const std::string& defaultValue, int defaultSize) {
     if (!Store().Has(key)) {
         return Defaults(defaultValue, defaultSize);
     }

@@ -50,7 +50,8 @@ public:
         const std::string reportTo = std::to_string(ends[1]);
         server = fork();
         if (server == 0) {
-            execlp("Xvfb", "Xvfb", "-displayfd", reportTo.c_str(), "-screen", "0", "1024x768x24", "-noreset", nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", reportTo.c_str(), "-screen", "0", "1024x768x24", "-noreset",
+                   nullptr);
             _exit(EXIT_FAILURE);
         }
         close(ends[1]);
@@ -141,9 +142,12 @@ protected:
 
 TEST_F(ApplicationTest, ABadOptionGivesOneLineThatSaysWhatIsAllowed) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"--scene", "Attic"}, "Hall, Cellar"}, {{"--fast"}, "--size WxH"},
-        {{"--size", "800"}, "WxH"},             {{"--size", "0x600"}, "320x200"},
-        {{"--seed", "-1"}, "whole number"},     {{"--server", "host:99999"}, "HOST:PORT"},
+        {{"--scene", "Attic"}, "Hall, Cellar"},
+        {{"--fast"}, "--size WxH"},
+        {{"--size", "800"}, "WxH"},
+        {{"--size", "0x600"}, "320x200"},
+        {{"--seed", "-1"}, "whole number"},
+        {{"--server", "host:99999"}, "HOST:PORT"},
         {{"--data-dir"}, "--data-dir DIR"},
     };
     for (const auto& [arguments, allowed] : cases) {
@@ -155,7 +159,6 @@ TEST_F(ApplicationTest, ABadOptionGivesOneLineThatSaysWhatIsAllowed) {
 }
 
 TEST_F(ApplicationTest, SaysSoWhenThereIsNoDisplay) {
-    const ScopedVariable onlyDesktops("SDL_VIDEODRIVER", "x11,wayland");
     EXPECT_EQ(Launch({}), 1);
     EXPECT_THAT(message, HasSubstr("no display"));
 }
@@ -166,7 +169,8 @@ TEST_F(ApplicationTest, TheWindowOpensResizesTakesInputAndClosesWithNoSoundDevic
     const ScopedVariable onVirtualDisplay("DISPLAY", display.name);
 
     EXPECT_EQ(Launch({"--size", "480x320"}), 0) << message;
-    EXPECT_THAT(Visitor::noticed, testing::ElementsAre("opened at 480x320", "resized", "key and mouse", "got 1024x300"));
+    EXPECT_THAT(Visitor::noticed,
+                testing::ElementsAre("opened at 480x320", "resized", "key and mouse", "got 1024x300"));
     EXPECT_EQ(log.Take("sound"), 1);
 
     const World nextRun;

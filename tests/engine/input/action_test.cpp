@@ -13,9 +13,10 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 std::string AssetWith(std::string_view actionFields) {
-    return fmt::format(R"({{"name": "Controls", "maps": [{{"name": "Car", "actions": [{{"name": "Start/Stop", {}}}]}}],
+    return fmt::format(
+        R"({{"name": "Controls", "maps": [{{"name": "Car", "actions": [{{"name": "Start/Stop", {}}}]}}],
                            "schemes": [{{"name": "Desk"}}, {{"name": "Pad"}}]}})",
-                       actionFields);
+        actionFields);
 }
 
 class ActionTest : public WorldTest {
@@ -43,16 +44,22 @@ protected:
 
 TEST_F(ActionTest, ReadsPathsCompositesAndProcessors) {
     const JoystickPlugEvent wheel{"Test Wheel"};
-    const ActionBinding pedal{.path = "<HID::Test Wheel Deluxe>/rz", .processors = "Normalize(min=1,max=-1,zero=1)"};
+    const ActionBinding pedal{.path = "<HID::Test Wheel Deluxe>/rz",
+                              .processors = "Normalize(min=1,max=-1,zero=1)"};
     const ActionBinding brake{.composite = "1DAxis(minValue=0)",
                               .processors = "Scale(factor=2)",
                               .parts = {{"negative", "<HID::Test Wheel>/z"}}};
-    const ActionBinding steer{.composite = "1DAxis",
-                              .parts = {{"Negative", "<Keyboard>/a"}, {"Positive", "<Gamepad>/leftStick/right"}}};
-    const ActionBinding gas{.composite = "1DAxis(minValue=0)", .parts = {{"negative", ""}, {"positive", "<Keyboard>/w"}}};
-    const ActionBinding walk{.composite = "2DVector", .parts = {{"up", "<Keyboard>/w"}, {"left", "<Keyboard>/a"}}};
-    const ActionBinding look{.composite = "2DVector(mode=2)", .parts = {{"down", "<Gamepad>/rightStick/down"}}};
-    const ActionBinding zoom{.path = "<Mouse>/scroll", .processors = "ScaleVector2(x=0.001,y=0.001),InvertVector2"};
+    const ActionBinding steer{
+        .composite = "1DAxis",
+        .parts = {{"Negative", "<Keyboard>/a"}, {"Positive", "<Gamepad>/leftStick/right"}}};
+    const ActionBinding gas{.composite = "1DAxis(minValue=0)",
+                            .parts = {{"negative", ""}, {"positive", "<Keyboard>/w"}}};
+    const ActionBinding walk{.composite = "2DVector",
+                             .parts = {{"up", "<Keyboard>/w"}, {"left", "<Keyboard>/a"}}};
+    const ActionBinding look{.composite = "2DVector(mode=2)",
+                             .parts = {{"down", "<Gamepad>/rightStick/down"}}};
+    const ActionBinding zoom{.path = "<Mouse>/scroll",
+                             .processors = "ScaleVector2(x=0.001,y=0.001),InvertVector2"};
     const struct {
         const char* name;
         ActionBinding binding;
@@ -68,8 +75,10 @@ TEST_F(ActionTest, ReadsPathsCompositesAndProcessors) {
         {"diagonal", walk, {KeyEvent{Key::W}, KeyEvent{Key::A}}, {-0.7071f, 0.7071f}},
         {"analogue vector", look, {GamepadAxisEvent{GamepadAxis::RightY, -0.325f}}, {0, -0.25f}},
         {"two processors", zoom, {ScrollEvent{{0, 1}}}, {0, -0.12f}},
-        {"second finger", {.path = "<Touchscreen>/touch1/position"},
-         {FingerEvent{8, {1, 2}}, FingerEvent{9, {3, 4}}}, {3, 4}},
+        {"second finger",
+         {.path = "<Touchscreen>/touch1/position"},
+         {FingerEvent{8, {1, 2}}, FingerEvent{9, {3, 4}}},
+         {3, 4}},
         {"no wheel", pedal, {}, {0, 0}},
         {"another wheel", pedal, {JoystickPlugEvent{"Other"}, JoystickAxisEvent{3, -1}}, {0, 0}},
         {"pedal not heard yet", pedal, {wheel}, {0, 0}},
@@ -89,7 +98,8 @@ TEST_F(ActionTest, ReadsPathsCompositesAndProcessors) {
         action.Enable();
         std::ranges::for_each(c.events, [](const DeviceEvent& event) { Input().Feed(event); });
         RunFrames();
-        EXPECT_NEAR(Distance(action.Vector(), c.expected), 0, 1e-3f) << testing::PrintToString(action.Vector());
+        EXPECT_NEAR(Distance(action.Vector(), c.expected), 0, 1e-3f)
+            << testing::PrintToString(action.Vector());
     }
 }
 

@@ -77,12 +77,19 @@ TEST_F(SdlDevicesTest, AWheelIsFoundByItsName) {
 
 TEST_F(SdlDevicesTest, KeysKeepTheirPlaces) {
     const std::pair<SDL_Scancode, const char*> cases[] = {
-        {SDL_SCANCODE_Z, "z"},     {SDL_SCANCODE_0, "0"},           {SDL_SCANCODE_9, "9"},
-        {SDL_SCANCODE_F12, "f12"}, {SDL_SCANCODE_ESCAPE, "escape"}, {SDL_SCANCODE_PAGEDOWN, "pageDown"},
-        {SDL_SCANCODE_UP, "upArrow"}, {SDL_SCANCODE_LCTRL, "leftCtrl"}, {SDL_SCANCODE_GRAVE, "backquote"},
+        {SDL_SCANCODE_Z, "z"},
+        {SDL_SCANCODE_0, "0"},
+        {SDL_SCANCODE_9, "9"},
+        {SDL_SCANCODE_F12, "f12"},
+        {SDL_SCANCODE_ESCAPE, "escape"},
+        {SDL_SCANCODE_PAGEDOWN, "pageDown"},
+        {SDL_SCANCODE_UP, "upArrow"},
+        {SDL_SCANCODE_LCTRL, "leftCtrl"},
+        {SDL_SCANCODE_GRAVE, "backquote"},
     };
     for (const auto& [scancode, name] : cases) {
-        devices.Translate({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = scancode}}});
+        devices.Translate(
+            {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = scancode}}});
         RunFrames();
         EXPECT_TRUE(Input().Keyboard().WasPressed(KeyNamed(name).value())) << name;
     }

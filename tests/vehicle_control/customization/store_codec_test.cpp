@@ -11,8 +11,8 @@ using Strings = std::vector<std::string>;
 using StoreCodecTest = WorldTest;
 
 template <class T>
-void ExpectStoredAs(bool (*set)(std::string_view, const std::vector<T>&), auto get, const std::vector<T>& array,
-                    std::string_view text) {
+void ExpectStoredAs(bool (*set)(std::string_view, const std::vector<T>&), auto get,
+                    const std::vector<T>& array, std::string_view text) {
     EXPECT_TRUE(set("K", array));
     EXPECT_EQ(Store().GetString("K"), text);
     EXPECT_EQ(get("K", {}, 1), array) << text;
@@ -33,13 +33,15 @@ TEST_F(StoreCodecTest, WritesArraysByteForByte) {
     ExpectStoredAs<Vec3>(Codec::SetVector3Array, Codec::GetVector3Array, {{1, 2, 3}}, "BQAAgD8AAABAAABAQA==");
     ExpectStoredAs<Quat>(Codec::SetQuaternionArray, Codec::GetQuaternionArray, {{1, 2, 3, 4}},
                          "BgAAgD8AAABAAABAQAAAgEA=");
-    ExpectStoredAs<Color>(Codec::SetColorArray, Codec::GetColorArray, {{1, 2, 3, 4}}, "BwAAgD8AAABAAABAQAAAgEA=");
+    ExpectStoredAs<Color>(Codec::SetColorArray, Codec::GetColorArray, {{1, 2, 3, 4}},
+                          "BwAAgD8AAABAAABAQAAAgEA=");
     ExpectStoredAs<bool>(Codec::SetBoolArray, Codec::GetBoolArray, {true, false, true}, "AgMAAAAF");
     ExpectStoredAs<bool>(Codec::SetBoolArray, Codec::GetBoolArray, {}, "AgAAAAA=");
     ExpectStoredAs<bool>(Codec::SetBoolArray, Codec::GetBoolArray, std::vector(9, true), "AgkAAAD/AQ==");
     ExpectStoredAs<std::string>(Codec::SetStringArray, Codec::GetStringArray, {"ab", "c"}, "AwIB|abc");
     ExpectStoredAs<std::string>(Codec::SetStringArray, Codec::GetStringArray, {}, "Aw==|");
-    ExpectStoredAs<std::string>(Codec::SetStringArray, Codec::GetStringArray, {"ş|€", "", "🚗"}, "AwMAAg==|ş|€🚗");
+    ExpectStoredAs<std::string>(Codec::SetStringArray, Codec::GetStringArray, {"ş|€", "", "🚗"},
+                                "AwMAAg==|ş|€🚗");
 }
 
 TEST_F(StoreCodecTest, VectorsAndColoursAreFloatArrays) {
@@ -53,7 +55,8 @@ TEST_F(StoreCodecTest, VectorsAndColoursAreFloatArrays) {
     EXPECT_EQ(Codec::GetVector3("K"), (Vec3{1, 2, 3}));
 
     Codec::SetVector3("K", {1, 2, 3});
-    EXPECT_EQ(Codec::GetColor("K", Color::white), (Color{0, 0, 0, 0})) << "a default is for a missing key alone";
+    EXPECT_EQ(Codec::GetColor("K", Color::white), (Color{0, 0, 0, 0}))
+        << "a default is for a missing key alone";
     EXPECT_EQ(Codec::GetQuaternion("K"), (Quat{0, 0, 0, 1}));
     EXPECT_EQ(Codec::GetColor("Missing", Color::white), Color::white);
     EXPECT_EQ(Codec::GetIntArray("Missing", 7, 2), (std::vector{7, 7}));
@@ -64,7 +67,8 @@ TEST_F(StoreCodecTest, BooleansAndLongsAreIntegers) {
     EXPECT_FALSE(Codec::GetBool("Two", true));
     EXPECT_TRUE(Codec::GetBool("Missing", true));
 
-    const std::tuple<std::int64_t, int, int> cases[] = {{-1, -1, -1}, {1LL << 32, 0, 1}, {0xFFFFFFFFLL, -1, 0}};
+    const std::tuple<std::int64_t, int, int> cases[] = {
+        {-1, -1, -1}, {1LL << 32, 0, 1}, {0xFFFFFFFFLL, -1, 0}};
     for (const auto& [value, low, high] : cases) {
         Codec::SetLong("K", value);
         EXPECT_EQ(Store().GetInt("K_lowBits", 9), low);
