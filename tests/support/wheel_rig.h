@@ -14,6 +14,7 @@ struct WheelRig {
     static constexpr float travel = 0.2f;
     static constexpr Vec3 size{1.8f, 1.0f, 4.3f};
     static constexpr Vec3 center{0.0f, 0.8f, 0.0f};
+    static constexpr Vec3 centerOfMass{0.0f, 0.45f, 0.0f};
     static constexpr float topOfTravel = radius + travel / 2.0f;
     static constexpr std::array<Vec3, 4> mounts{{{-0.8f, topOfTravel, 1.3f},
                                                  {0.8f, topOfTravel, 1.3f},
@@ -24,7 +25,7 @@ struct WheelRig {
         : object(SceneObject::Create("Rig", pose)), body(object.Add<RigidBody>()) {
         AddBoxCollider(object, size, center);
         body.mass = mass;
-        body.SetCenterOfMass({0.0f, 0.45f, 0.0f});
+        body.SetCenterOfMass(centerOfMass);
         for (std::size_t i = 0; i < wheels.size(); ++i) {
             wheels[i] = &object.AddChild("Wheel", mounts[i]).Add<PhysicsWheel>([](PhysicsWheel& wheel) {
                 wheel.mass = mass / 15.0f;
