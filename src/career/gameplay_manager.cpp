@@ -1,0 +1,197 @@
+#include "career/gameplay_manager.h"
+
+#include "career/api.h"
+#include "career/career_assets.h"
+#include "career/saved_progress.h"
+#include "engine/audio/listener.h"
+#include "engine/core/log.h"
+#include "engine/net/client/network.h"
+#include "engine/scene/scenes.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/effects/lights.h"
+#include "vehicle/facade.h"
+
+namespace driftline {
+namespace {
+
+constexpr std::string_view spawnedCall = "NetworkPlayerSpawned";
+
+void HoldTimeAndSound(bool held) {
+    Time::SetScale(held ? 0.0f : ZK_Settings::Instance().timeScale);
+    Listener().paused = held;
+}
+
+}  // namespace
+
+void ZK_GameplayManager::OnCreate() {
+    HoldTimeAndSound(false);
+    offlineMode = !saved::Multiplayer();
+    if (NetworkView* view = View()) {
+        view->RegisterCall(spawnedCall, *this, &ZK_GameplayManager::NetworkPlayerSpawned);
+    }
+    if (offlineMode) {
+        return;
+    }
+    if (!Network::IsConnectedAndReady()) {
+        ReturnToMenu("Not connected to the server!");
+    } else if (!Network::InRoom()) {
+        ReturnToMenu("Not in a room!");
+    }
+}
+
+void ZK_GameplayManager::ReturnToMenu(std::string_view reason) {
+    Log::Error("{} Returning back to the lobby...", reason);
+    Scenes::Load(mainMenuSceneIndex);
+    SetEnabled(false);
+}
+
+void ZK_GameplayManager::OnFirstFrame() {
+    selectedPlayerCarIndex = saved::CarIndex();
+    Listener().volume = saved::MasterVolume();
+    StartGame();
+}
+
+void ZK_GameplayManager::StartGame() {
+    currentTimer = targetTime;
+    if (offlineMode) {
+        SpawnPlayerOffline();
+    } else {
+        SpawnPlayerOnline();
+    }
+    StartRoutine(StartRace());
+}
+
+void ZK_GameplayManager::SpawnPlayerOffline() {
+    Log::Info("Spawning player");
+    const Template& car = ZK_PlayerCars::Instance().playerCars.at(selectedPlayerCarIndex).car;
+    const Pose start = spawnPoints.at(0)->WorldPose();
+    currentPlayerCar = VKTA::SpawnVKT(car, start.position, start.rotation, true, true, true);
+    currentPlayerCar->Get<ZK_PlayerManager>()->TakeOffline();
+    AnnounceSpawn();
+}
+
+void ZK_GameplayManager::SpawnPlayerOnline() {
+    Log::Info("Spawning player");
+    const Template& car = ZK_PlayerCars::Instance().playerCars.at(selectedPlayerCarIndex).car;
+    const int spawnIndex = ClampInt(Network::LocalPlayer().number, 0, Count(spawnPoints) - 1);
+    const Pose start = spawnPoints.at(spawnIndex)->WorldPose();
+    const std::string path = std::string(ZK_PlayerCars::templateFolder) + car.Name();
+    if (const SceneObject* copy = Network::Spawn(path, start.position, start.rotation)) {
+        currentPlayerCar = copy->Get<VKTA_CarController>();
+        View()->CallAllBuffered(spawnedCall, {copy->Get<NetworkView>()->ViewId()});
+        AnnounceSpawn();
+    }
+}
+
+void ZK_GameplayManager::AnnounceSpawn() {
+    OnPlayerSpawned.Raise(*currentPlayerCar->Get<ZK_PlayerManager>());
+    StartRoutine(LoadStats());
+}
+
+Routine ZK_GameplayManager::StartRace() {
+    Log::Info("Race Started");
+    co_await NextPhysicsStep{};
+    OnRaceStarted.Raise();
+    if (currentPlayerCar) {
+        VKTA::RegisterPlayerVehicle(*currentPlayerCar, true, true);
+        raceStarted = true;
+    }
+}
+
+Routine ZK_GameplayManager::LoadStats() {
+    co_await NextPhysicsStep{};
+    co_await NextPhysicsStep{};
+    if (currentPlayerCar && currentPlayerCar->Lights() != nullptr) {
+        currentPlayerCar->Lights()->lowBeamHeadlights = isNight;
+    }
+}
+
+void ZK_GameplayManager::OnFrame() {
+    if (!raceStarted) {
+        return;
+    }
+    currentTimer = gameType == GameType::FreeRide ? -1.0f : currentTimer - Time::Delta();
+    if (gameType == GameType::CountDown && currentTimer <= 0.0f) {
+        raceStarted = false;
+        FinishRace();
+    }
+    Rank();
+}
+
+void ZK_GameplayManager::FinishRace() {
+    Log::Info("Race Completed");
+    // Online the car goes when the player leaves the room, a moment before the scene does.
+    if (!currentPlayerCar) {
+        return;
+    }
+    ZK_PlayerManager& player = *currentPlayerCar->Get<ZK_PlayerManager>();
+    currentPlayerCar->canControl = false;
+    player.canScore = false;
+    ZK_API::AddCurrency(static_cast<int>(player.SubTotalCoins()));
+    OnRaceFinished.Raise(player);
+}
+
+void ZK_GameplayManager::Pause() {
+    Log::Info("Paused");
+    paused = !paused;
+    if (offlineMode) {
+        HoldTimeAndSound(paused);
+    }
+    OnRacePaused.Raise(paused);
+}
+
+void ZK_GameplayManager::Restart() {
+    Log::Info("Restarting");
+    Scenes::Load(Scenes::ActiveIndex());
+}
+
+void ZK_GameplayManager::Quit() {
+    Log::Info("Quitting");
+    // After a lost connection there is no room to leave, and no callback would lead back to the menu.
+    if (offlineMode || !Network::LeaveRoom()) {
+        Scenes::Load(mainMenuSceneIndex);
+    }
+}
+
+void ZK_GameplayManager::OnLeftRoom() {
+    Network::LoadLevel(mainMenuSceneIndex);
+}
+
+void ZK_GameplayManager::OnLeftLobby() {
+    Network::LoadLevel(mainMenuSceneIndex);
+}
+
+void ZK_GameplayManager::NetworkPlayerSpawned(int viewID) {
+    const NetworkView* view = NetworkView::Find(viewID);
+    ZK_PlayerManager* player = view != nullptr ? view->Get<ZK_PlayerManager>() : nullptr;
+    if (player != nullptr && allNetworkPlayers.try_emplace(viewID, player).second) {
+        allNetworkPlayersInOrder.push_back({player, player->SubTotalPoints()});
+    }
+}
+
+int ZK_GameplayManager::SortByTotalPoints(const Standing& p1, const Standing& p2) {
+    return static_cast<int>(p2.points > p1.points) - static_cast<int>(p2.points < p1.points);
+}
+
+int ZK_GameplayManager::RankOf(const ZK_PlayerManager& player) const {
+    for (int rank = 0; rank < Count(allNetworkPlayersInOrder); ++rank) {
+        if (allNetworkPlayersInOrder[rank].player == &player) {
+            return rank;
+        }
+    }
+    return -1;
+}
+
+void ZK_GameplayManager::Rank() {
+    for (Standing& standing : allNetworkPlayersInOrder) {
+        if (standing.player) {
+            standing.points = standing.player->SubTotalPoints();
+        }
+    }
+    const auto isAhead = [](const Standing& a, const Standing& b) { return SortByTotalPoints(a, b) < 0; };
+    if (!std::ranges::is_sorted(allNetworkPlayersInOrder, isAhead)) {
+        std::ranges::stable_sort(allNetworkPlayersInOrder, isAhead);
+    }
+}
+
+}  // namespace driftline

@@ -1,0 +1,42 @@
+#include "career/ui/score_rows.h"
+
+#include "career/gameplay_manager.h"
+#include "engine/core/number_format.h"
+
+namespace driftline {
+
+std::string NicknameOf(const ZK_PlayerManager& car) {
+    const NetworkPlayer* owner = car.View() != nullptr ? car.View()->Owner() : nullptr;
+    return owner != nullptr ? owner->nickname : "";
+}
+
+void ScoreRow::Show(float points) {
+    if (std::string nickname = NicknameOf(*player); !nickname.empty()) {
+        playerName->text = std::move(nickname);
+    }
+    playerScore->text = FormatFixed(points);
+    if (const ZK_GameplayManager* race = ZK_GameplayManager::Instance()) {
+        const int rank = race->RankOf(*player);
+        if (rank >= 0) {
+            Object().SetSiblingIndex(rank);
+        }
+        playerPlace->text = std::to_string(rank + 1);
+    }
+}
+
+void ZK_UI_NetworkPlayerScore::OnFrame() {
+    if (!player) {
+        background->color = Color::red;
+        return;
+    }
+    background->color = player->IsRemoteCopy() ? backgroundColor : Color::green;
+    Show(player->totalDriftPoints);
+}
+
+void ZK_UI_NetworkPlayerEndScore::OnFrame() {
+    if (player) {
+        Show(player->SubTotalPoints());
+    }
+}
+
+}  // namespace driftline
