@@ -83,7 +83,7 @@ void ZK_UICanvasManager::ShowClock() const {
     }
     const int seconds = std::max(0, static_cast<int>(std::ceil(race->currentTimer)));
     const bool timed = race->gameType == ZK_GameplayManager::GameType::CountDown;
-    countDown->text = timed ? fmt::format("{}:{:02}", seconds / 60, seconds % 60) : "";
+    countDown->text = timed ? fmt::format("{}:{:02}", seconds / 60, seconds % 60) : std::string();
 }
 
 void ZK_UICanvasManager::ShowRace() {

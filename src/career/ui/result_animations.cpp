@@ -97,7 +97,7 @@ void ZK_CountAnimation::OnMessage(std::string_view message) {
 
 void ZK_CountAnimation::GetNumber() {
     originalValue = ParseFloat(text->text).value_or(0.0f);
-    text->text = "0";
+    text->text = FormatFixed(0.0);
 }
 
 void ZK_CountAnimation::OnFrame() {
