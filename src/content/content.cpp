@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cars/cars.h"
 #include "content/scenes/scene_builders.h"
 #include "engine/scene/scenes.h"
 
@@ -25,7 +26,7 @@ constexpr SceneEntry sceneTable[] = {
 
     {5, "ShooterRange", nullptr},
 
-    {6, "ProvingGround", nullptr},
+    {6, "ProvingGround", BuildProvingGroundScene},
 
     {7, "CarSelection", nullptr},
 
@@ -44,6 +45,7 @@ constexpr SceneEntry sceneTable[] = {
 
 void RegisterAssets() {
     // Vehicles
+    RegisterVehicleContent();
 
     // Career and online
 

@@ -39,6 +39,7 @@ void Overlay(const DataNode& node, AxleSpec& axle) {
     node.Read("damper", axle.damper);
     node.Read("antiRoll", axle.antiRoll);
     node.Read("brakeTorque", axle.brakeTorque);
+    node.Read("leastDriftGrip", axle.leastDriftGrip);
 }
 
 template <class Section>

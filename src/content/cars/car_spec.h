@@ -32,6 +32,8 @@ struct AxleSpec {
     float damper = 0.0f;
     float antiRoll = 0.0f;
     float brakeTorque = 0.0f;  ///< N·m for both wheels together.
+    /// The sideways grip of a sliding tyre in drift mode. More at the rear than at the front ends a spin.
+    float leastDriftGrip = 0.0f;
 };
 
 /// One vehicle's tuning. Every field has its value in assets/cars/base.json, and a vehicle's own file states

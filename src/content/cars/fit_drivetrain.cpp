@@ -80,6 +80,7 @@ void MountWheel(CarAssembly& assembly, VKTA_WheelCollider& wheel, const AxleMode
     const Vec3 top{side * halfTrack, axle.wheelRadius + physics.RestLength(), axle.z};
     wheel.Object().SetPosition(assembly.body.PointToWorld(top));
     wheel.offset = halfTrack - axle.halfTrack;
+    wheel.minSidewaysStiffnessForDrift = spec.leastDriftGrip;
     wheel.width = axle.wheelWidth;
     if (VKTA_Settings::Instance().setLayers) {
         wheel.Object().SetLayer(Layers::Named(VKTA_Settings::Instance().VKTAWheelColliderLayer));

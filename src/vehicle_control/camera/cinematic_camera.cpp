@@ -18,7 +18,13 @@ SceneObject& VKTA_CinematicCamera::Pivot() {
     return *pivot;
 }
 
-void VKTA_CinematicCamera::OnFrame() {
+// It takes its place before the first physics step, whose occlusion check would find it in the ground.
+void VKTA_CinematicCamera::OnFirstFrame() {
+    Pivot();
+    RunAhead();
+}
+
+void VKTA_CinematicCamera::RunAhead() {
     const VKTA_CarController* car = FollowedCar();
     if (car == nullptr) {
         return;

@@ -17,8 +17,10 @@ public:
     SceneObject& Pivot();
 
 private:
-    void OnFirstFrame() override { Pivot(); }
-    void OnFrame() override;
+    void OnFirstFrame() override;
+    void OnFrame() override { RunAhead(); }
+
+    void RunAhead();
 };
 
 /// Hands an animated field of view to the cinematic camera above it.

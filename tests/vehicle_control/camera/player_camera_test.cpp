@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "support/car_test.h"
+#include "vehicle/facade.h"
+#include "vehicle/get_bounds.h"
+#include "vehicle/scene_manager.h"
+#include "vehicle_control/camera/camera.h"
+#include "vehicle_control/camera/exterior_cameras.h"
+
+namespace driftline {
+namespace {
+
+using Mode = VKTA_Camera::CameraMode;
+
+class PlayerCamera : public CarTest {
+protected:
+    static VKTA_Camera& Rig() { return *VKTA_SceneManager::Instance().activePlayerCamera; }
+    /// In the car's frame.
+    Vec3 Eye() const { return car->Object().PointToLocal(Rig().actualCamera->Object().Position()); }
+
+    bool SeesCar() const {
+        const Vec3 point = Rig().actualCamera->WorldToViewport(Position());
+        return point.z > 0 && Rect{{0.1f, 0.1f}, {0.8f, 0.8f}}.Contains({point.x, point.y});
+    }
+
+    static std::vector<Mode> ModesOfOneCycle() {
+        std::vector<Mode> modes;
+        do {
+            Rig().ChangeCamera();
+            modes.push_back(Rig().cameraMode);
+        } while (modes.back() != Mode::TPS);
+        return modes;
+    }
+};
+
+TEST_F(PlayerCamera, SettlesBehindTheCarAtADistanceThatFitsIt) {
+    Start();
+    RunSeconds(3);
+    EXPECT_NEAR(Rig().TPSDistance, VKTA_GetBounds::MaxBoundsExtent(car->Object()) * 2.8f, 0.05f);
+    VKTA::Transport(Position(), Quat::Yaw(90));
+    AccelerateTo(100);
+    EXPECT_TRUE(IsNear(Eye(), Vec3{0, Rig().TPSHeight, -Rig().TPSDistance} + Rig().TPSOffset, 0.3f));
+    EXPECT_NEAR(Rig().Object().Right().y, 0.0f, 0.002f) << "the horizon leans";
+    EXPECT_TRUE(SeesCar());
+}
+
+TEST_F(PlayerCamera, LooksFromTheFrontAtOnceOnRequestAndGraduallyInReverse) {
+    Start();
+    HoldFor(Key::B, 0.05f);
+    EXPECT_GT(Eye().z, 5.0f);
+    RunSeconds(1.5f);
+    EXPECT_LT(Eye().z, -5.0f);
+    HoldFor(Key::S, 2);
+    EXPECT_GT(Eye().z, 5.0f);
+    EXPECT_TRUE(SeesCar());
+}
+
+TEST_F(PlayerCamera, OrbitsWithTheMouseAndSnapsBackOnceTheCarDrivesOn) {
+    Start();
+    RunSeconds(1);
+    Input().Feed(MouseMoveEvent{.delta = {360, 0}});
+    RunSeconds(3);
+    EXPECT_LT(Eye().x, -5.0f);
+    HoldFor(Key::W, 4);
+    EXPECT_NEAR(Eye().x, 0.0f, 0.2f);
+}
+
+TEST_F(PlayerCamera, HardlyTurnsWithACarInTheAir) {
+    Start();
+    RunSeconds(1);
+    VKTA::Transport({0, 50, 0}, {});
+    RunSeconds(0.1f);
+    car->Object().SetRotation(Quat::Yaw(90));
+    RunSeconds(1);
+    EXPECT_LT(std::abs(DeltaAngle(0, Rig().Object().EulerAngles().y)), 5.0f);
+}
+
+TEST_F(PlayerCamera, StaysInFrontOfAWallButIgnoresTriggers) {
+    Start();
+    BoxCollider& wall = AddBoxCollider(SceneObject::Create("Wall", {{0, 0, -4.5f}}), {20, 20, 1});
+    RunFrames(2);
+    EXPECT_NEAR(Eye().z, -3.8f, 0.05f);
+    wall.SetTrigger(true);
+    RunFrames(2);
+    EXPECT_LT(Eye().z, -5.0f);
+}
+
+TEST_F(PlayerCamera, CyclesOnlyThroughModesThatHaveTheirMounts) {
+    Start({.configure = [](SceneObject& root) {
+        for (CameraMount* mount : root.GetAllInChildren<CameraMount>()) {
+            mount->Destroy();
+        }
+    }});
+    Rig().useTopCameraMode = false;
+    EXPECT_THAT(ModesOfOneCycle(), testing::ElementsAre(Mode::FIXED, Mode::CINEMATIC, Mode::TPS));
+
+    SceneObject& hood = car->Object().AddChild("Hood", {0, 1, 1});
+    hood.Add<VKTA_HoodCamera>();
+    Tap(Key::C);
+    EXPECT_TRUE(IsNear(Eye(), hood.LocalPosition()));
+    VKTA::DeRegisterPlayerVehicle();
+    EXPECT_EQ(Rig().Object().Parent(), nullptr);
+}
+
+TEST_F(PlayerCamera, KeepsAMovingCarInViewFromTheRoadsideFromAheadAndFromAbove) {
+    for (const Mode mode : {Mode::FIXED, Mode::CINEMATIC, Mode::TOP}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Start();
+        Rig().ChangeCamera(mode);
+        HoldFor(Key::W, 8);
+        EXPECT_EQ(Rig().cameraMode, mode);
+        EXPECT_TRUE(Rig().actualCamera->Sees({Position(), Vec3::one}));
+        EXPECT_LT(Eye().Length(), mode == Mode::TOP ? 110.0f : 51.0f);
+    }
+}
+
+TEST_F(PlayerCamera, ComesCloserAndShowsTheGasButtonForTheMotorbike) {
+    StartWithoutCar();
+    Rig().Object().Destroy();
+    RunFrames();
+    const SceneObject* button = &SceneObject::Create("GasButton");
+    VKTA_Settings::Instance().VKTAMainCamera.Spawn();
+    EXPECT_FALSE(button->IsActive());
+
+    SpawnCar("Target").Object().SetName("MotorBike (1)(Clone)");
+    RunSeconds(4);
+    EXPECT_TRUE(button->IsActive());
+    EXPECT_EQ(Rig().TPSDistance, 4.0f);
+}
+
+}  // namespace
+}  // namespace driftline
