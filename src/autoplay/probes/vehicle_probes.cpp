@@ -12,12 +12,18 @@ const Car* PlayerCar() {
     return manager != nullptr ? manager->activePlayerVehicle.Get() : nullptr;
 }
 
+float SlideAngle(const Car& car) {
+    const Vec3 velocity = car.Rigid().LocalVelocity().WithY(0.0f);
+    return velocity.Length() > 1.0f ? Angle(Vec3::forward, velocity) : 0.0f;
+}
+
 void AddPoseProbes(ProbeTable& table) {
     table.AddFor(PlayerCar, "car.x", [](const Car& car) { return car.Object().Position().x; });
     table.AddFor(PlayerCar, "car.y", [](const Car& car) { return car.Object().Position().y; });
     table.AddFor(PlayerCar, "car.z", [](const Car& car) { return car.Object().Position().z; });
     table.AddFor(PlayerCar, "car.yaw", [](const Car& car) { return car.Object().EulerAngles().y; });
     table.AddFor(PlayerCar, "car.up", [](const Car& car) { return car.Object().Up().y; });
+    table.AddFor(PlayerCar, "car.slide", SlideAngle);
 }
 
 }  // namespace

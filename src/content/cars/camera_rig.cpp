@@ -20,7 +20,8 @@ void BuildPlayerCamera(SceneObject& root) {
 
     auto& rig = root.Add<VKTA_Camera>();
     rig.occlusionLayerMask = SceneryLayers();
-    rig.TPSOffset = {0.0f, 0.1f, 0.0f};
+    rig.TPSOffset = {0.0f, 0.0f, -0.3f};
+    rig.TPSPitch = 6.0f;
     // A nudge of the mouse must not leave the view askew for the rest of the drive.
     rig.orbitResetSpeed = 15.0f;
 }

@@ -32,7 +32,7 @@ struct AxleSpec {
     float damper = 0.0f;
     float antiRoll = 0.0f;
     float brakeTorque = 0.0f;  ///< N·m for both wheels together.
-    /// The sideways grip of a sliding tyre in drift mode. More at the rear than at the front ends a spin.
+    /// The sideways grip of a sliding tyre in drift mode. The less at the rear, the wider a slide.
     float leastDriftGrip = 0.0f;
 };
 

@@ -71,7 +71,10 @@ void FitBodywork(CarAssembly& assembly) {
     AddPanels(assembly);
     AddLenses(assembly);
     AddCabin(assembly);
-    AddConvexCollider(assembly.body.AddChild("Hull"), assembly.model.hull).material = BodySurface();
+    // Beside the body and not below it, so that a physics step need not touch the many objects that are only
+    // seen.
+    SceneObject& hull = assembly.root.AddChild("Hull", assembly.body.LocalPosition());
+    AddConvexCollider(hull, assembly.model.hull).material = BodySurface();
 }
 
 }  // namespace driftline

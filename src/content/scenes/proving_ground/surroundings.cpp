@@ -42,7 +42,21 @@ void AddGantry() {
 
 void AddDistanceBoards() {
     for (int metres = 200; metres <= 700; metres += 100) {
-        AddSign(fmt::format("{} m", metres), {15.0f, 0.0f, static_cast<float>(metres)});
+        AddSign(fmt::format("{} m", metres), {17.0f, 0.0f, static_cast<float>(metres)});
+    }
+}
+
+// They pass close by, which is what makes speed felt on so open a ground.
+void AddBanners() {
+    constexpr float height = 6.0f;
+    constexpr Color cloths[] = {palette::accent, palette::white, palette::teal};
+    for (int i = 0; i < 30; ++i) {
+        const float z = 50.0f + 25.0f * static_cast<float>(i);
+        MeshBuilder pair;
+        pair.AddPair(shapes::Cylinder(0.06f, height, 5), palette::white, {13.0f, height / 2.0f, 0.0f});
+        pair.AddPair(shapes::TaperedBox({0.5f, 0.04f}, {1.1f, 0.04f}, 3.6f, {0.3f, 0.0f}), cloths[i % 3],
+                     {13.3f, height - 1.9f, 0.0f});
+        AddStaticMesh(SceneObject::Create("Banners", {{0.0f, 0.0f, z}}), pair.Share(), MatteMaterial());
     }
 }
 
@@ -102,13 +116,17 @@ void AddTrees(RandomSource& random) {
 
 void AddHills(RandomSource& random) {
     constexpr int hillCount = 34;
-    const Vec2 ring = site.size * 0.72f + Vec2{60.0f, -30.0f};
+    const Vec2 ring = site.size * 0.8f + Vec2{70.0f, -20.0f};
     for (int i = 0; i < hillCount; ++i) {
         const Vec3 bearing = Quat::Yaw(360.0f * static_cast<float>(i) / hillCount) * Vec3::forward;
         const Vec3 foot{site.Center().x + bearing.x * ring.x, 0.0f, site.Center().y + bearing.z * ring.y};
-        const Vec3 size{random.Range(70.0f, 100.0f), random.Range(25.0f, 70.0f), random.Range(70.0f, 100.0f)};
+        const Vec3 size{random.Range(100.0f, 130.0f), random.Range(50.0f, 130.0f),
+                        random.Range(100.0f, 130.0f)};
         const Color green = Lerp(palette::grass, palette::leaves, random.Value());
-        const MeshPtr hill = MeshBuilder().Add(shapes::Sphere(1.0f, 10, 0.0f), green, {}, {}, size).Share();
+        const MeshPtr hill =
+            MeshBuilder()
+                .Add(shapes::Sphere(1.0f, 10, 0.0f), green, Vec3::down * size.y / 2.0f, {}, size)
+                .Share();
         AddStaticMesh(SceneObject::Create("Hill", {foot}), hill, MatteMaterial()).castsShadows = false;
     }
 }
@@ -131,7 +149,8 @@ void AddSurroundings() {
     RandomSource random(6);
     AddGantry();
     AddDistanceBoards();
-    AddSign("SKID PAD >", {17.0f, 0.0f, 26.0f});
+    AddBanners();
+    AddSign("SKID PAD >", {19.0f, 0.0f, 30.0f});
     AddFences();
     AddTrees(random);
     AddHills(random);
