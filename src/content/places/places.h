@@ -5,6 +5,7 @@
 #include "engine/core/rotation.h"
 
 // Each builds the top-level objects of a place: its ground, scenery, colliders, sky and sun, and no camera.
+// Call them while a scene is being built, or inside BuildAndWake.
 namespace driftline {
 
 enum class TimeOfDay { Day, Night };

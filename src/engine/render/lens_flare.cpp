@@ -9,7 +9,9 @@ Bounds LensFlare::WorldBounds() const {
 }
 
 void LensFlare::Submit(DrawQueue& queue) {
-    queue.AddFlare(Object().Position(), size, color, brightness * brightnessScale);
+    const Vec3 toCamera = (queue.CurrentView().pose.position - Object().Position()).Normalized();
+    const float facing = facesForward ? Clamp01(Dot(toCamera, Object().Forward())) : 1.0f;
+    queue.AddFlare(Object().Position(), size, color, brightness * brightnessScale * facing);
 }
 
 }  // namespace driftline

@@ -12,6 +12,7 @@ public:
     /// What brings `brightness` to 1 for the full flare.
     float brightnessScale = 1.0f;
     float size = 1.2f;  ///< Metres across when it is full.
+    bool facesForward = false;  ///< Fades as the camera leaves its object's forward axis.
 
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) override;

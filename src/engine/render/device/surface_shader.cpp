@@ -151,6 +151,7 @@ void main() {
 #endif
 
     float haze = saturate(fog);
+    haze *= haze;
 #if BLENDED
     pixel = vec4(mix(sqrt(color.rgb), fogColor.rgb * finish.w, haze), finish.w) * color.a;
 #else

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/places/city/city_plan.h"
+#include "content/places/scenery.h"
+
+namespace driftline {
+
+inline constexpr float kerbHeight = 0.12f;
+inline constexpr float pavementWidth = 5.0f;
+
+/// The asphalt with its markings, and the promenade and the coast around it.
+void AddStreets(Scenery& scenery, const CityPlan& plan);
+
+/// Raises the area to a pavement with a kerb. What lies inside the pavement gets the colour `inside`.
+void AddPavement(Scenery& scenery, const Rect& area, Color inside);
+
+}  // namespace driftline
