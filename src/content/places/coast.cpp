@@ -17,7 +17,8 @@ constexpr float parapetThickness = 0.7f;
 MaterialPtr SeaMaterial() {
     Texture ripples = Texture::Painted(128, 128, [](Vec2 uv) {
         const float swell = TilingPerlinNoise(uv.x * 8.0f, uv.y * 16.0f, 8);
-        return Lerp(palette::water * 0.92f, palette::cyan, 0.25f * swell + 0.35f * InverseLerp(0.66f, 0.74f, swell));
+        return Lerp(palette::water * 0.92f, palette::cyan,
+                    0.25f * swell + 0.35f * InverseLerp(0.66f, 0.74f, swell));
     });
     ripples.repeats = true;
     return std::make_shared<Material>(Material{
@@ -36,7 +37,8 @@ void AddSea(Scenery& scenery, const Rect& land) {
     MeshBuilder sea;
     for (const Side& side : SidesOf(land, seaLevel)) {
         const Vec3 beyond = side.along * seaReach;
-        sea.Quad(side.At(0.0f, seaReach) - beyond, side.At(0.0f), side.At(1.0f), side.At(1.0f, seaReach) + beyond);
+        sea.Quad(side.At(0.0f, seaReach) - beyond, side.At(0.0f), side.At(1.0f),
+                 side.At(1.0f, seaReach) + beyond);
     }
     scenery.AddGround(sea, water);
 }
@@ -46,7 +48,8 @@ void AddQuayWall(Scenery& scenery, const Rect& land) {
     for (const Side& side : SidesOf(land)) {
         const Vec3 size{side.length + 2.0f * parapetThickness, parapetHeight - seaLevel, parapetThickness};
         const Vec3 middle = side.At(0.5f, parapetThickness * 0.5f);
-        wall.Add(shapes::Box(size), palette::pavement, middle.WithY((parapetHeight + seaLevel) * 0.5f), Quat::Yaw(side.yaw));
+        wall.Add(shapes::Box(size), palette::pavement, middle.WithY((parapetHeight + seaLevel) * 0.5f),
+                 Quat::Yaw(side.yaw));
     }
     scenery.Add(wall.Share(), MatteMaterial());
 }
@@ -61,7 +64,8 @@ Mesh Islet(RandomSource& chance) {
         const float bulge = chance.Range(0.82f, 1.1f);
         for (int ring = 0; ring < Count(rings); ++ring) {
             const float height = profile[ring].y * (profile[ring].x > 0.0f ? chance.Range(0.7f, 1.2f) : 1.0f);
-            rings[ring][step] = Quat::Yaw(360.0f * static_cast<float>(step) / around) * Vec3{0.0f, height, profile[ring].x * bulge};
+            rings[ring][step] = Quat::Yaw(360.0f * static_cast<float>(step) / around) *
+                                Vec3{0.0f, height, profile[ring].x * bulge};
         }
     }
     MeshBuilder islet;
@@ -69,7 +73,8 @@ Mesh Islet(RandomSource& chance) {
         for (int step = 0; step < around; ++step) {
             const int next = (step + 1) % around;
             islet.Triangle(rings[ring][step], rings[ring][next], rings[ring + 1][step], bands[ring]);
-            islet.Triangle(rings[ring][next], rings[ring + 1][next], rings[ring + 1][step], bands[ring] * 0.96f);
+            islet.Triangle(rings[ring][next], rings[ring + 1][next], rings[ring + 1][step],
+                           bands[ring] * 0.96f);
         }
     }
     return islet.Build();
@@ -90,8 +95,10 @@ void AddCoast(Scenery& scenery, const Rect& land, float openWater) {
     for (const Side& side : SidesOf(land, seaLevel)) {
         for (const float share : {0.05f, 0.38f, 0.62f, 0.9f}) {
             const float radius = chance.Range(55.0f, 95.0f);
-            AddIslet(scenery, side.At(share, openWater + radius + chance.Range(30.0f, 70.0f)), radius, radius * chance.Range(0.3f, 0.6f));
-            const Vec3 mooring = side.At(share + chance.Range(0.0f, 0.1f), openWater + chance.Range(0.0f, 20.0f));
+            AddIslet(scenery, side.At(share, openWater + radius + chance.Range(30.0f, 70.0f)), radius,
+                     radius * chance.Range(0.3f, 0.6f));
+            const Vec3 mooring =
+                side.At(share + chance.Range(0.0f, 0.1f), openWater + chance.Range(0.0f, 20.0f));
             scenery.Add(props::Sailboat(), mooring, chance.Range(0.0f, 360.0f));
         }
     }

@@ -32,7 +32,9 @@ Mesh Clump(float radius, std::uint64_t seed) {
         belt[i] = Quat::Yaw(36.0f * static_cast<float>(i)) * point * (radius * chance.Range(0.9f, 1.1f));
     }
     MeshBuilder clump;
-    const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) { clump.Triangle(a, b, c, Color::white * chance.Range(0.93f, 1.0f)); };
+    const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
+        clump.Triangle(a, b, c, Color::white * chance.Range(0.93f, 1.0f));
+    };
     const auto at = [&belt](int i) { return belt[i % Count(belt)]; };
     for (int i = 0; i < Count(belt); i += 2) {
         facet(Vec3::up * (radius * 0.9f), at(i), at(i + 2));
@@ -49,7 +51,10 @@ void AddFrond(MeshBuilder& palm, Vec3 crown, float yaw, Color color) {
     const Vec3 right{0.55f, 0.35f, 1.6f};
     const Vec3 ridge{0.0f, 0.7f, 1.6f};
     const Vec3 tip{0.0f, -0.7f, 3.4f};
-    frond.Triangle({}, left, ridge).Triangle({}, ridge, right).Triangle(left, tip, ridge).Triangle(ridge, tip, right);
+    frond.Triangle({}, left, ridge)
+        .Triangle({}, ridge, right)
+        .Triangle(left, tip, ridge)
+        .Triangle(ridge, tip, right);
     frond.Triangle({}, right, left).Triangle(left, right, tip);
     palm.Add(frond.Build(), color, crown, Quat::Yaw(yaw));
 }
@@ -57,7 +62,8 @@ void AddFrond(MeshBuilder& palm, Vec3 crown, float yaw, Color color) {
 Prop StreetLamp() {
     const MeshPtr mesh = Model("StreetLamp", [](MeshBuilder& lamp) {
         const Vec3 elbow{0.0f, 6.5f, 0.0f};
-        lamp.Add(Post({}, elbow, 0.16f), iron).Add(Post(elbow, lampHead + Vec3{0.0f, 0.08f, -0.4f}, 0.11f), iron);
+        lamp.Add(Post({}, elbow, 0.16f), iron)
+            .Add(Post(elbow, lampHead + Vec3{0.0f, 0.08f, -0.4f}, 0.11f), iron);
         lamp.Add(shapes::Box({0.38f, 0.14f, 1.0f}), iron, lampHead + Vec3::up * 0.08f);
     });
     return {mesh, sight::tree, {0.22f, 6.5f, 0.22f}};
@@ -67,30 +73,37 @@ Prop StreetLamp() {
 
 Mesh Post(Vec3 from, Vec3 to, float thickness) {
     const Quat turn = Quat::FromTo(Vec3::up, to - from);
-    const auto offset = [&](int corner) { return turn * Quat::Yaw(45.0f + 90.0f * static_cast<float>(corner)) * Vec3::forward * (thickness * 0.707f); };
+    const auto offset = [&](int corner) {
+        return turn * Quat::Yaw(45.0f + 90.0f * static_cast<float>(corner)) * Vec3::forward *
+               (thickness * 0.707f);
+    };
     MeshBuilder post;
     for (int corner = 0; corner < 4; ++corner) {
-        post.Quad(from + offset(corner + 1), to + offset(corner + 1), to + offset(corner), from + offset(corner));
+        post.Quad(from + offset(corner + 1), to + offset(corner + 1), to + offset(corner),
+                  from + offset(corner));
     }
     return post.Build();
 }
 
 Prop Tree(Foliage foliage) {
-    constexpr Color colors[] = {Color::Hex(0x4FA84F), Color::Hex(0x86C74A), Color::Hex(0xF7A9C6), Color::Hex(0xF0A93C)};
+    constexpr Color colors[] = {Color::Hex(0x4FA84F), Color::Hex(0x86C74A), Color::Hex(0xF7A9C6),
+                                Color::Hex(0xF0A93C)};
     const auto index = static_cast<std::size_t>(foliage);
-    const MeshPtr mesh = Model("Tree" + std::to_string(index), [leaves = colors[index], index](MeshBuilder& tree) {
-        tree.Add(Post({}, {0.0f, 3.6f, 0.0f}, 0.3f), bark);
-        tree.Add(Clump(2.0f, index), leaves, {0.0f, 4.9f, 0.0f});
-        tree.Add(Clump(1.35f, index + 10), leaves * 0.92f, {1.1f, 3.9f, 0.4f}, Quat::Euler(20, 30, 0));
-        tree.Add(Clump(1.25f, index + 20), leaves * 1.05f, {-1.0f, 4.1f, -0.5f}, Quat::Euler(0, 10, 25));
-    });
+    const MeshPtr mesh =
+        Model("Tree" + std::to_string(index), [leaves = colors[index], index](MeshBuilder& tree) {
+            tree.Add(Post({}, {0.0f, 3.6f, 0.0f}, 0.3f), bark);
+            tree.Add(Clump(2.0f, index), leaves, {0.0f, 4.9f, 0.0f});
+            tree.Add(Clump(1.35f, index + 10), leaves * 0.92f, {1.1f, 3.9f, 0.4f}, Quat::Euler(20, 30, 0));
+            tree.Add(Clump(1.25f, index + 20), leaves * 1.05f, {-1.0f, 4.1f, -0.5f}, Quat::Euler(0, 10, 25));
+        });
     return {mesh, sight::tree, {0.35f, 3.0f, 0.35f}};
 }
 
 Prop Pine() {
     const MeshPtr mesh = Model("Pine", [](MeshBuilder& pine) {
         pine.Add(Post({}, {0.0f, 2.0f, 0.0f}, 0.3f), bark);
-        pine.Add(shapes::Lathe({{0, 1.6f}, {2.0f, 1.6f}, {0.8f, 4.2f}, {1.4f, 4.1f}, {0, 7.6f}}, 6, 0.0f), Color::Hex(0x35885A));
+        pine.Add(shapes::Lathe({{0, 1.6f}, {2.0f, 1.6f}, {0.8f, 4.2f}, {1.4f, 4.1f}, {0, 7.6f}}, 6, 0.0f),
+                 Color::Hex(0x35885A));
     });
     return {mesh, sight::tree, {0.35f, 3.0f, 0.35f}};
 }
@@ -101,14 +114,17 @@ Prop Palm() {
         const Vec3 crown{0.7f, 7.4f, 0.0f};
         palm.Add(Post({}, bend, 0.32f), palette::wood).Add(Post(bend, crown, 0.27f), palette::wood);
         for (int frond = 0; frond < 7; ++frond) {
-            AddFrond(palm, crown, static_cast<float>(frond) * 51.4f, frond % 2 == 0 ? palette::leaves : palette::grass);
+            AddFrond(palm, crown, static_cast<float>(frond) * 51.4f,
+                     frond % 2 == 0 ? palette::leaves : palette::grass);
         }
     });
     return {mesh, sight::tree, {0.35f, 3.0f, 0.35f}};
 }
 
 Prop Bush() {
-    return {Model("Bush", [](MeshBuilder& bush) { bush.Add(Clump(0.9f, 5), palette::leaves, Vec3::up * 0.45f); }), sight::detail};
+    return {
+        Model("Bush", [](MeshBuilder& bush) { bush.Add(Clump(0.9f, 5), palette::leaves, Vec3::up * 0.45f); }),
+        sight::detail};
 }
 
 Prop Bench() {
@@ -147,9 +163,18 @@ Prop BusShelter() {
 
 Prop Fountain() {
     const MeshPtr mesh = Model("Fountain", [](MeshBuilder& fountain) {
-        fountain.Add(shapes::Lathe({{4.6f, 0}, {4.6f, 0.7f}, {4.1f, 0.7f}, {4.1f, 0.4f}}, 16), palette::white);
+        fountain.Add(shapes::Lathe({{4.6f, 0}, {4.6f, 0.7f}, {4.1f, 0.7f}, {4.1f, 0.4f}}, 16),
+                     palette::white);
         fountain.Add(shapes::Disc(4.15f), palette::cyan, Vec3::up * 0.5f);
-        fountain.Add(shapes::Lathe({{0.8f, 0.4f}, {0.4f, 1.7f}, {2.0f, 2.3f}, {0.3f, 2.3f}, {0.25f, 3.3f}, {1.0f, 3.7f}, {0, 3.7f}}, 10), palette::white);
+        fountain.Add(shapes::Lathe({{0.8f, 0.4f},
+                                    {0.4f, 1.7f},
+                                    {2.0f, 2.3f},
+                                    {0.3f, 2.3f},
+                                    {0.25f, 3.3f},
+                                    {1.0f, 3.7f},
+                                    {0, 3.7f}},
+                                   10),
+                     palette::white);
         fountain.Add(shapes::Disc(1.8f, 10), palette::cyan, Vec3::up * 2.32f);
     });
     return {mesh, sight::tree};
@@ -157,8 +182,10 @@ Prop Fountain() {
 
 Prop Sailboat() {
     const MeshPtr mesh = Model("Sailboat", [](MeshBuilder& boat) {
-        boat.Add(shapes::TaperedBox({1.2f, 6.0f}, {2.4f, 8.0f}, 1.2f, {0.0f, 0.4f}), palette::white, Vec3::up * 0.3f);
-        boat.Add(shapes::ExtrudeSideView({{0.4f, 1.6f}, {0.4f, 11.0f}, {-3.6f, 1.6f}}, 0.08f), palette::white);
+        boat.Add(shapes::TaperedBox({1.2f, 6.0f}, {2.4f, 8.0f}, 1.2f, {0.0f, 0.4f}), palette::white,
+                 Vec3::up * 0.3f);
+        boat.Add(shapes::ExtrudeSideView({{0.4f, 1.6f}, {0.4f, 11.0f}, {-3.6f, 1.6f}}, 0.08f),
+                 palette::white);
         boat.Add(shapes::ExtrudeSideView({{0.7f, 1.4f}, {0.7f, 9.5f}, {4.0f, 1.4f}}, 0.08f), palette::accent);
     });
     return {mesh};
@@ -170,7 +197,8 @@ Prop Lighthouse() {
         for (int band = 0; band < 5; ++band) {
             const float radius = 3.4f - 0.28f * static_cast<float>(band);
             const float foot = bandHeight * static_cast<float>(band);
-            tower.Add(shapes::Lathe({{radius, foot}, {radius - 0.28f, foot + bandHeight}}, 10), band % 2 == 0 ? palette::white : palette::red);
+            tower.Add(shapes::Lathe({{radius, foot}, {radius - 0.28f, foot + bandHeight}}, 10),
+                      band % 2 == 0 ? palette::white : palette::red);
         }
         tower.Add(shapes::Cylinder(2.9f, 0.5f, 10), iron, Vec3::up * 22.7f);
         tower.Add(shapes::Cylinder(1.5f, 2.4f, 8), palette::lampLight, Vec3::up * 24.1f);
@@ -189,7 +217,8 @@ void AddStreetLamp(Scenery& scenery, Vec3 foot, float yaw) {
         light.Add(shapes::Plane(Vec2::one * lampPoolSize), Color::white, {0.0f, 0.01f, lampHead.z + 1.0f});
     });
     scenery.Add(pool, LightPoolMaterial(Color::Hex(0xFFC878, 0.33f)), pose, sight::furniture);
-    LensFlare& glare = scenery.Root().AddChild("Glare", pose.ToWorld(lampHead + Vec3::down * 0.1f)).Add<LensFlare>();
+    LensFlare& glare =
+        scenery.Root().AddChild("Glare", pose.ToWorld(lampHead + Vec3::down * 0.1f)).Add<LensFlare>();
     glare.color = palette::lampLight;
     glare.size = 3.6f;
     glare.visibleTo = sight::tree;

@@ -14,7 +14,8 @@ constexpr float fenceHeight = 40.0f;
 constexpr float fenceThickness = 6.0f;
 constexpr float paintLift = 0.006f;
 
-MeshRenderer& AddStatic(SceneObject& root, const MeshPtr& mesh, const MaterialPtr& material, const Pose& pose) {
+MeshRenderer& AddStatic(SceneObject& root, const MeshPtr& mesh, const MaterialPtr& material,
+                        const Pose& pose) {
     return AddStaticMesh(root.AddChild("Scenery", pose.position, pose.rotation), mesh, material);
 }
 
@@ -56,7 +57,8 @@ void Scenery::AddAsphalt(const Rect& area) {
     MeshBuilder asphalt;
     AddLevel(asphalt, area, 0.0f, palette::asphalt * 1.15f);
     AddGround(asphalt, GroundMaterial());
-    AddSolid(OnGround(area.Center(), -groundThickness), OnGround(area.size, groundThickness)).SetName("Ground");
+    AddSolid(OnGround(area.Center(), -groundThickness), OnGround(area.size, groundThickness))
+        .SetName("Ground");
     for (const Side& side : SidesOf(area)) {
         const Vec3 size{side.length + 2.0f * fenceThickness, fenceHeight, fenceThickness};
         AddSolid(side.At(0.5f, fenceThickness * 0.5f), size, side.yaw).SetName("Fence");
@@ -90,7 +92,8 @@ void AddLine(MeshBuilder& markings, Vec3 from, Vec3 to, float width, Color color
 }
 
 void AddSlab(MeshBuilder& builder, const Rect& area, float bottom, float height, Color color) {
-    builder.Add(shapes::Box(OnGround(area.size, height)), color, OnGround(area.Center(), bottom + height * 0.5f));
+    builder.Add(shapes::Box(OnGround(area.size, height)), color,
+                OnGround(area.Center(), bottom + height * 0.5f));
 }
 
 }  // namespace driftline

@@ -30,7 +30,8 @@ public:
     bool IsNight() const { return time == TimeOfDay::Night; }
 
     /// An empty mesh adds nothing.
-    void Add(const MeshPtr& mesh, const MaterialPtr& material, const Pose& pose = {}, float visibleTo = infinity);
+    void Add(const MeshPtr& mesh, const MaterialPtr& material, const Pose& pose = {},
+             float visibleTo = infinity);
     void Add(const Prop& prop, Vec3 position, float yaw = 0.0f, float scale = 1.0f);
     /// What things stand on. It throws no shadow.
     void AddGround(const MeshBuilder& ground, const MaterialPtr& material);
@@ -67,14 +68,17 @@ struct Side {
     float length = 0.0f;
     float yaw = 0.0f;  ///< Of `outward`.
 
-    constexpr Vec3 At(float share, float metresOut = 0.0f) const { return start + along * (share * length) + outward * metresOut; }
+    constexpr Vec3 At(float share, float metresOut = 0.0f) const {
+        return start + along * (share * length) + outward * metresOut;
+    }
 };
 
 std::array<Side, 4> SidesOf(const Rect& area, float height = 0.0f);
 
 void AddLevel(MeshBuilder& builder, const Rect& area, float height, Color color);
 /// A painted line on the ground; with a gap, a dashed one.
-void AddLine(MeshBuilder& markings, Vec3 from, Vec3 to, float width, Color color, float dash = infinity, float gap = 0.0f);
+void AddLine(MeshBuilder& markings, Vec3 from, Vec3 to, float width, Color color, float dash = infinity,
+             float gap = 0.0f);
 /// A box that stands on the area.
 void AddSlab(MeshBuilder& builder, const Rect& area, float bottom, float height, Color color);
 

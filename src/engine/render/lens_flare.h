@@ -11,7 +11,7 @@ public:
     float brightness = 1.0f;  ///< Nothing shows at 0 or less.
     /// What brings `brightness` to 1 for the full flare.
     float brightnessScale = 1.0f;
-    float size = 1.2f;  ///< Metres across when it is full.
+    float size = 1.2f;          ///< Metres across when it is full.
     bool facesForward = false;  ///< Fades as the camera leaves its object's forward axis.
 
     Bounds WorldBounds() const override;

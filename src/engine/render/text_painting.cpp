@@ -28,7 +28,8 @@ void Stamp(Texture& picture, const GlyphImage& glyph, Vec2 pen, Color color) {
 
 void PaintText(Texture& picture, std::string_view text, const TextStyle& style, const Rect& box) {
     for (const PlacedGlyph& glyph : LayOutText(text, style, box).glyphs) {
-        Stamp(picture, Typeface::Of(style.face).Rasterise(glyph.character, RoundToInt(style.size)), glyph.pen, style.color);
+        Stamp(picture, Typeface::Of(style.face).Rasterise(glyph.character, RoundToInt(style.size)), glyph.pen,
+              style.color);
     }
     picture.MarkChanged();
 }

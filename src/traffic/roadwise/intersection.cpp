@@ -52,8 +52,8 @@ void Intersection::OnFrame() {
 void Intersection::OnTriggerEnter(Collider& other) {
     SceneObject& car = other.Object();
     ForgetDestroyedCars();
-    if (!car.HasTag(autonomousVehicle) || Time::SinceSceneLoad() < settlingTime || Lists(vehiclesQueue, car) ||
-        Lists(vehiclesInIntersection, car)) {
+    if (!car.HasTag(autonomousVehicle) || Time::SinceSceneLoad() < settlingTime ||
+        Lists(vehiclesQueue, car) || Lists(vehiclesInIntersection, car)) {
         return;
     }
     if (intersectionType == IntersectionType::STOP) {
@@ -110,7 +110,8 @@ void Intersection::ForgetDestroyedCars() {
     const int listed = Count(vehiclesQueue) + Count(vehiclesInIntersection);
     EraseEmpty(vehiclesQueue);
     EraseEmpty(vehiclesInIntersection);
-    if (intersectionType == IntersectionType::STOP && Count(vehiclesQueue) + Count(vehiclesInIntersection) < listed) {
+    if (intersectionType == IntersectionType::STOP &&
+        Count(vehiclesQueue) + Count(vehiclesInIntersection) < listed) {
         ReleaseNextInTurn();
     }
 }

@@ -23,7 +23,8 @@ constexpr float farthestObstacle = 1000.0f;
 
 int VehicleAI::GetSegmentVehicleIsIn() const {
     const Vec3 position = Object().Position();
-    const bool isStillOnPast = pastTargetSegment != -1 && !SegmentAt(currentTarget.segment).IsOnSegment(position) &&
+    const bool isStillOnPast = pastTargetSegment != -1 &&
+                               !SegmentAt(currentTarget.segment).IsOnSegment(position) &&
                                SegmentAt(pastTargetSegment).IsOnSegment(position);
     return isStillOnPast ? pastTargetSegment : currentTarget.segment;
 }
@@ -52,7 +53,8 @@ void VehicleAI::OnFrame() {
 void VehicleAI::JoinGraph() {
     const Vec3 position = Object().Position();
     const auto& segments = trafficSystem->segments;
-    const auto found = std::ranges::find_if(segments, [position](const Ref<Segment>& segment) { return segment->IsOnSegment(position); });
+    const auto found = std::ranges::find_if(
+        segments, [position](const Ref<Segment>& segment) { return segment->IsOnSegment(position); });
     if (found == segments.end()) {
         return;
     }
@@ -150,7 +152,8 @@ bool VehicleAI::ReactTo(const RayHit& obstacle) {
 
 void VehicleAI::KeepBehind(const WheelDrive& leader) {
     if (leader.maxSpeed < wheelDrive->maxSpeed) {
-        const float speed = std::max(wheelDrive->GetSpeedMS(leader.maxSpeed) - followingMargin, slowestFollowing);
+        const float speed =
+            std::max(wheelDrive->GetSpeedMS(leader.maxSpeed) - followingMargin, slowestFollowing);
         wheelDrive->maxSpeed = wheelDrive->GetSpeedUnit(speed);
     }
 }
@@ -160,7 +163,8 @@ void VehicleAI::BackAwayFrom(const SceneObject& otherCar) {
     constexpr float headOnSteering = -0.7f;
     constexpr float sideSteering = 0.3f;
     const float side = Dot(Object().Forward(), otherCar.Right());
-    wheelDrive->Move(reverseThrottle, std::abs(side) > headOn ? -Sign(side) * sideSteering : headOnSteering, 0.0f);
+    wheelDrive->Move(reverseThrottle, std::abs(side) > headOn ? -Sign(side) * sideSteering : headOnSteering,
+                     0.0f);
 }
 
 const Segment& VehicleAI::SegmentAt(int id) const {

@@ -25,7 +25,9 @@ std::vector<Rect> OuterLots(const Rect& area, int perSide) {
     for (int row = 0; row < perSide; ++row) {
         for (int column = 0; column < perSide; ++column) {
             if (std::min(row, column) == 0 || std::max(row, column) == perSide - 1) {
-                lots.push_back({area.corner + Scaled(size, {static_cast<float>(column), static_cast<float>(row)}), size});
+                lots.push_back(
+                    {area.corner + Scaled(size, {static_cast<float>(column), static_cast<float>(row)}),
+                     size});
             }
         }
     }
@@ -33,7 +35,8 @@ std::vector<Rect> OuterLots(const Rect& area, int perSide) {
 }
 
 void Plant(Scenery& scenery, const Prop& plant, Vec3 position, float scale = 1.0f) {
-    scenery.Add(plant, position.WithY(kerbHeight), scenery.chance.Range(0.0f, 360.0f), scale * scenery.chance.Range(0.85f, 1.15f));
+    scenery.Add(plant, position.WithY(kerbHeight), scenery.chance.Range(0.0f, 360.0f),
+                scale * scenery.chance.Range(0.85f, 1.15f));
 }
 
 Prop AnyTree(RandomSource& chance) {
@@ -42,7 +45,8 @@ Prop AnyTree(RandomSource& chance) {
 
 void FurnishPavement(Scenery& scenery, const Rect& area) {
     RandomSource& chance = scenery.chance;
-    const Prop tree = props::Tree(chance.Pick(std::array{Foliage::Green, Foliage::Green, Foliage::Lime, Foliage::Lime, Foliage::Blossom}));
+    const Prop tree = props::Tree(chance.Pick(
+        std::array{Foliage::Green, Foliage::Green, Foliage::Lime, Foliage::Lime, Foliage::Blossom}));
     for (const Side& side : SidesOf(area, kerbHeight)) {
         for (const float share : {0.27f, 0.73f}) {
             props::AddStreetLamp(scenery, side.At(share, -0.7f), side.yaw);
@@ -52,7 +56,8 @@ void FurnishPavement(Scenery& scenery, const Rect& area) {
         }
         scenery.Add(chance.Chance(0.5f) ? props::Hydrant() : props::LitterBin(), side.At(0.8f, -0.9f));
         if (chance.Chance(0.4f)) {
-            scenery.Add(chance.Chance(0.3f) ? props::BusShelter() : props::Bench(), side.At(0.5f, -1.8f), side.yaw);
+            scenery.Add(chance.Chance(0.3f) ? props::BusShelter() : props::Bench(), side.At(0.5f, -1.8f),
+                        side.yaw);
         }
     }
 }
@@ -67,7 +72,8 @@ void AddGardens(Scenery& scenery, const Rect& lawn) {
     MeshBuilder hedges;
     for (const Side& side : SidesOf(lawn, kerbHeight + 0.4f)) {
         for (const float share : {0.16f, 0.5f, 0.84f}) {
-            hedges.Add(shapes::Box({side.length * 0.26f, 0.8f, 0.7f}), palette::leaves, side.At(share, -0.5f), Quat::Yaw(side.yaw));
+            hedges.Add(shapes::Box({side.length * 0.26f, 0.8f, 0.7f}), palette::leaves, side.At(share, -0.5f),
+                       Quat::Yaw(side.yaw));
         }
     }
     scenery.Add(hedges.Share(), MatteMaterial(), {}, sight::furniture);
@@ -75,18 +81,21 @@ void AddGardens(Scenery& scenery, const Rect& lawn) {
 
 void AddFountain(Scenery& scenery, Vec3 foot) {
     scenery.Add(props::Fountain(), foot);
-    AddConvexCollider(scenery.Root().AddChild("Fountain", foot), std::make_shared<Mesh>(shapes::Cylinder(fountainRadius, 1.6f)));
-    scenery.Root().AddChild("Spray", foot + Vec3::up * 3.7f, Quat::Euler(-90.0f, 0.0f, 0.0f)).Add<ParticleEmitter>([](ParticleEmitter& spray) {
-        spray.material = SmokeMaterial();
-        spray.emissionRate = 30.0f;
-        spray.startLifetime = 1.5f;
-        spray.startSpeed = 5.5f;
-        spray.startSize = 0.45f;
-        spray.startColor = Color::Hex(0xE4F6FF);
-        spray.growth = 2.0f;
-        spray.acceleration = Vec3::down * 9.0f;
-        spray.visibleTo = sight::furniture;
-    });
+    AddConvexCollider(scenery.Root().AddChild("Fountain", foot),
+                      std::make_shared<Mesh>(shapes::Cylinder(fountainRadius, 1.6f)));
+    scenery.Root()
+        .AddChild("Spray", foot + Vec3::up * 3.7f, Quat::Euler(-90.0f, 0.0f, 0.0f))
+        .Add<ParticleEmitter>([](ParticleEmitter& spray) {
+            spray.material = SmokeMaterial();
+            spray.emissionRate = 30.0f;
+            spray.startLifetime = 1.5f;
+            spray.startSpeed = 5.5f;
+            spray.startSize = 0.45f;
+            spray.startColor = Color::Hex(0xE4F6FF);
+            spray.growth = 2.0f;
+            spray.acceleration = Vec3::down * 9.0f;
+            spray.visibleTo = sight::furniture;
+        });
 }
 
 void AddPark(Scenery& scenery, const Rect& lawn) {
@@ -96,8 +105,10 @@ void AddPark(Scenery& scenery, const Rect& lawn) {
     for (const Side& side : SidesOf(lawn, kerbHeight)) {
         AddLine(paths, side.At(0.5f), middle + side.outward * (plazaRadius - 1.0f), pathWidth, palette::sand);
         const float benchYaw = side.yaw + 45.0f;
-        scenery.Add(props::Bench(), middle + Quat::Yaw(benchYaw) * Vec3::forward * (plazaRadius + 0.6f), benchYaw + 180.0f);
-        for (const Vec2 spot : {Vec2{0.1f, 4.0f}, {0.24f, 7.0f}, {0.36f, 3.5f}, {0.66f, 5.0f}, {0.76f, 10.0f}}) {
+        scenery.Add(props::Bench(), middle + Quat::Yaw(benchYaw) * Vec3::forward * (plazaRadius + 0.6f),
+                    benchYaw + 180.0f);
+        for (const Vec2 spot :
+             {Vec2{0.1f, 4.0f}, {0.24f, 7.0f}, {0.36f, 3.5f}, {0.66f, 5.0f}, {0.76f, 10.0f}}) {
             Plant(scenery, AnyTree(scenery.chance), side.At(spot.x, -spot.y), 1.35f);
             Plant(scenery, props::Bush(), side.At(spot.x + 0.04f, -1.2f));
         }
@@ -113,7 +124,8 @@ void AddCarPark(Scenery& scenery, const Rect& area) {
     MeshBuilder paint;
     for (const Side& side : SidesOf(Inset(area, 1.0f))) {
         AddLine(paint, side.At(0.0f), side.At(1.0f), 0.3f, palette::yellow, 1.5f, 1.0f);
-        AddLine(paint, side.At(0.2f, -1.0f - bayDepth * 0.5f), side.At(0.81f, -1.0f - bayDepth * 0.5f), bayDepth, palette::white, 0.14f, 2.6f);
+        AddLine(paint, side.At(0.2f, -1.0f - bayDepth * 0.5f), side.At(0.81f, -1.0f - bayDepth * 0.5f),
+                bayDepth, palette::white, 0.14f, 2.6f);
         props::AddStreetLamp(scenery, side.At(0.0f, -0.5f), side.yaw + 135.0f);
     }
     paint.Add(shapes::Disc(14.0f, 40, 13.6f), palette::white, middle);

@@ -15,12 +15,15 @@ constexpr float floorHeight = 3.3f;
 constexpr float bayWidth = 3.3f;
 
 constexpr Color plasterColors[] = {
-    Color::Hex(0xF4DDB5), Color::Hex(0xF2A98A), Color::Hex(0xF6CF6E), Color::Hex(0xA9D6C2), Color::Hex(0xA8C8EA),
-    Color::Hex(0xF0EBE0), Color::Hex(0xE9B3BE), Color::Hex(0xC9BCE6),
+    Color::Hex(0xF4DDB5), Color::Hex(0xF2A98A), Color::Hex(0xF6CF6E), Color::Hex(0xA9D6C2),
+    Color::Hex(0xA8C8EA), Color::Hex(0xF0EBE0), Color::Hex(0xE9B3BE), Color::Hex(0xC9BCE6),
 };
-constexpr Color brickColors[] = {palette::brick, Color::Hex(0xD58A62), Color::Hex(0xA85B4B), Color::Hex(0xD9B48A)};
-constexpr Color towerColors[] = {Color::Hex(0xEFEDE6), Color::Hex(0xC3CEDB), Color::Hex(0xE6D5BC), Color::Hex(0x7C8DA6), Color::Hex(0xE39B78)};
-constexpr Color tileColors[] = {Color::Hex(0xCB5F45), Color::Hex(0x56647C), Color::Hex(0xB4533F), Color::Hex(0x4D8587)};
+constexpr Color brickColors[] = {palette::brick, Color::Hex(0xD58A62), Color::Hex(0xA85B4B),
+                                 Color::Hex(0xD9B48A)};
+constexpr Color towerColors[] = {Color::Hex(0xEFEDE6), Color::Hex(0xC3CEDB), Color::Hex(0xE6D5BC),
+                                 Color::Hex(0x7C8DA6), Color::Hex(0xE39B78)};
+constexpr Color tileColors[] = {Color::Hex(0xCB5F45), Color::Hex(0x56647C), Color::Hex(0xB4533F),
+                                Color::Hex(0x4D8587)};
 constexpr Color neonColors[] = {palette::cyan, palette::pink, palette::accent, palette::purple};
 
 /// A run of floors with one facade.
@@ -32,8 +35,12 @@ struct Storeys {
     Color wall;
 
     bool AreShops() const { return facade == Facade::Shops; }
-    float Top() const { return bottom + (AreShops() ? shopHeight : floorHeight * static_cast<float>(floors)); }
-    int BaysOn(const Side& side) const { return std::max(1, RoundToInt(side.length / (AreShops() ? shopWidth : bayWidth))); }
+    float Top() const {
+        return bottom + (AreShops() ? shopHeight : floorHeight * static_cast<float>(floors));
+    }
+    int BaysOn(const Side& side) const {
+        return std::max(1, RoundToInt(side.length / (AreShops() ? shopWidth : bayWidth)));
+    }
 };
 
 /// The meshes of one building as it goes up.
@@ -63,7 +70,10 @@ int Site::AddWall(const Storeys& storeys, const Side& side) {
     const Vec3 left = side.At(0.0f);
     const Vec3 right = side.At(1.0f);
     const float top = storeys.Top();
-    Mesh wall = MeshBuilder().Quad(left.WithY(storeys.bottom), left.WithY(top), right.WithY(top), right.WithY(storeys.bottom), storeys.wall).Build();
+    Mesh wall = MeshBuilder()
+                    .Quad(left.WithY(storeys.bottom), left.WithY(top), right.WithY(top),
+                          right.WithY(storeys.bottom), storeys.wall)
+                    .Build();
 
     const int firstBay = chance.Range(0, facadeCells);
     const Vec2 first{static_cast<float>(firstBay), static_cast<float>(chance.Range(0, facadeCells))};
@@ -92,7 +102,10 @@ void Site::AddShopFront(const Storeys& storeys, const Side& side) {
         if (!chance.Chance(0.5f)) {
             continue;
         }
-        const auto along = [&](int stripe) { return (static_cast<float>(bay) + Lerp(0.06f, 0.94f, static_cast<float>(stripe) / stripes)) / static_cast<float>(bays); };
+        const auto along = [&](int stripe) {
+            return (static_cast<float>(bay) + Lerp(0.06f, 0.94f, static_cast<float>(stripe) / stripes)) /
+                   static_cast<float>(bays);
+        };
         const auto eave = [&](int stripe) { return side.At(along(stripe), 1.3f).WithY(2.65f); };
         const auto hinge = [&](int stripe) { return side.At(along(stripe)).WithY(3.3f); };
         const Color color = ShopColor(firstBay + bay);
@@ -109,7 +122,8 @@ void Site::AddBalconies(const Storeys& storeys, const Side& side) {
     for (const float bay : {1.5f, bays - 1.5f}) {
         for (int floor = 1; floor < storeys.floors; ++floor) {
             const float height = storeys.bottom + floorHeight * static_cast<float>(floor) + 0.5f;
-            details.Add(balcony, Lerp(storeys.wall, palette::white, 0.7f), side.At(bay / bays, 0.45f).WithY(height), Quat::Yaw(side.yaw));
+            details.Add(balcony, Lerp(storeys.wall, palette::white, 0.7f),
+                        side.At(bay / bays, 0.45f).WithY(height), Quat::Yaw(side.yaw));
         }
     }
 }
@@ -120,7 +134,8 @@ void Site::AddCornice(const Storeys& storeys, float overhang, float height, Colo
 
 void Site::AddRoofClutter(const Rect& roof, float height) {
     const Vec2 size{chance.Range(3.0f, 5.0f), chance.Range(3.0f, 5.0f)};
-    const Vec2 corner = roof.corner + Scaled(roof.size - size, {chance.Range(0.15f, 0.85f), chance.Range(0.15f, 0.85f)});
+    const Vec2 corner =
+        roof.corner + Scaled(roof.size - size, {chance.Range(0.15f, 0.85f), chance.Range(0.15f, 0.85f)});
     AddSlab(shell, {corner, size}, height, chance.Range(2.2f, 3.4f), palette::concrete);
 }
 
@@ -151,7 +166,8 @@ void AddShopHouse(Scenery& scenery, const Rect& footprint, const Rect& block) {
     const bool isBrick = chance.Chance(0.35f);
     const Color wall = isBrick ? chance.Pick(brickColors) : chance.Pick(plasterColors);
     const Storeys shops{footprint, 0.0f, 1, Facade::Shops, Lerp(wall, palette::white, 0.45f)};
-    const Storeys flats{footprint, shops.Top(), chance.Range(2, 6), isBrick ? Facade::Loft : Facade::Flats, wall};
+    const Storeys flats{footprint, shops.Top(), chance.Range(2, 6), isBrick ? Facade::Loft : Facade::Flats,
+                        wall};
     const bool hasBalconies = !isBrick && chance.Chance(0.4f);
 
     Site site(scenery);
@@ -173,7 +189,8 @@ void AddShopHouse(Scenery& scenery, const Rect& footprint, const Rect& block) {
 void AddTower(Scenery& scenery, const Rect& footprint) {
     RandomSource& chance = scenery.chance;
     const Color wall = chance.Pick(towerColors);
-    const Facade facade = chance.Pick(std::array{Facade::Glass, Facade::Glass, Facade::Offices, Facade::Offices, Facade::Loft});
+    const Facade facade =
+        chance.Pick(std::array{Facade::Glass, Facade::Glass, Facade::Offices, Facade::Offices, Facade::Loft});
     const Storeys shops{footprint, 0.0f, 1, Facade::Shops, palette::pavement};
     const Storeys shaft{Inset(footprint, 1.0f), shops.Top(), chance.Range(6, 17), facade, wall};
     const Storeys crown{Inset(footprint, 3.5f), shaft.Top(), chance.Range(2, 7), facade, wall};
@@ -208,10 +225,14 @@ void AddHouse(Scenery& scenery, const Rect& footprint) {
     Site site(scenery);
     site.AddWalls(rooms);
     AddSlab(site.details, Inset(footprint, -0.1f), 0.0f, 0.6f, palette::concrete);
-    site.shell.Add(shapes::Extrude({{-half.x, 0}, {0, rise}, {half.x, 0}}, half.y * 2.0f), rooms.wall, roofBase, Quat::Yaw(yaw));
-    const Mesh roof = shapes::Extrude({{-eave, -0.4f}, {0, rise}, {eave, -0.4f}, {eave, -0.1f}, {0, rise + 0.35f}, {-eave, -0.1f}}, half.y * 2.0f + 1.0f);
+    site.shell.Add(shapes::Extrude({{-half.x, 0}, {0, rise}, {half.x, 0}}, half.y * 2.0f), rooms.wall,
+                   roofBase, Quat::Yaw(yaw));
+    const Mesh roof = shapes::Extrude(
+        {{-eave, -0.4f}, {0, rise}, {eave, -0.4f}, {eave, -0.1f}, {0, rise + 0.35f}, {-eave, -0.1f}},
+        half.y * 2.0f + 1.0f);
     site.shell.Add(roof, chance.Pick(tileColors), roofBase, Quat::Yaw(yaw));
-    site.details.Add(shapes::Box({0.9f, 2.6f, 0.9f}), palette::brick, roofBase + Vec3{1.8f, rise - 0.3f, 1.8f});
+    site.details.Add(shapes::Box({0.9f, 2.6f, 0.9f}), palette::brick,
+                     roofBase + Vec3{1.8f, rise - 0.3f, 1.8f});
     site.Finish(footprint, rooms.Top());
 }
 

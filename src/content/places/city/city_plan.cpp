@@ -70,7 +70,8 @@ CityPlan CityPlan::Read(const DataNode& file) {
                 Connect(plan.junctions, here, here - Count(xs));
             }
             if (column > 0 && row > 0) {
-                const Rect area = between(Vec2{xs[column - 1], zs[row - 1]} + half, Vec2{xs[column], zs[row]} - half);
+                const Rect area =
+                    between(Vec2{xs[column - 1], zs[row - 1]} + half, Vec2{xs[column], zs[row]} - half);
                 plan.blocks.push_back({kinds[plan.blocks.size()], area});
             }
         }

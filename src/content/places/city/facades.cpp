@@ -14,7 +14,8 @@ constexpr int shopPixels = 256;
 constexpr float litShare = 0.45f;
 constexpr Color shade = Color::Hex(0x101828, 0.22f);
 constexpr Color darkFrame = Color::Hex(0x2F3744);
-constexpr Color lampColors[] = {Color::Hex(0xFFD98F), Color::Hex(0xFFC670), Color::Hex(0xFFEBC4), Color::Hex(0xBFE2FF)};
+constexpr Color lampColors[] = {Color::Hex(0xFFD98F), Color::Hex(0xFFC670), Color::Hex(0xFFEBC4),
+                                Color::Hex(0xBFE2FF)};
 
 /// Measures are shares of one bay and one floor.
 struct WindowStyle {
@@ -40,8 +41,14 @@ struct Shop {
 };
 
 constexpr std::array<Shop, facadeCells> shops{{
-    {"CAFÉ", palette::red}, {"BOOKS", palette::blue}, {"MARKET", palette::green}, {"PIZZA", palette::orange},
-    {"RECORDS", palette::purple}, {"TYRES", darkFrame}, {"FLOWERS", palette::pink}, {"NOODLES", palette::teal},
+    {"CAFÉ", palette::red},
+    {"BOOKS", palette::blue},
+    {"MARKET", palette::green},
+    {"PIZZA", palette::orange},
+    {"RECORDS", palette::purple},
+    {"TYRES", darkFrame},
+    {"FLOWERS", palette::pink},
+    {"NOODLES", palette::teal},
 }};
 
 /// One cell of a facade, on its picture by day and on the picture of what glows at night.
@@ -50,12 +57,15 @@ struct Cell {
     Texture& glow;
     Rect pixels;
 
-    Rect ToPixels(const Rect& part) const { return {pixels.corner + Scaled(part.corner, pixels.size), Scaled(part.size, pixels.size)}; }
+    Rect ToPixels(const Rect& part) const {
+        return {pixels.corner + Scaled(part.corner, pixels.size), Scaled(part.size, pixels.size)};
+    }
 
     void Fill(Texture& picture, const Rect& part, Color bottom, Color top) const {
         const Rect box = ToPixels(part);
         for (int y = RoundToInt(box.corner.y); y < RoundToInt(box.FarCorner().y); ++y) {
-            const Pixel pixel = Pixel::From(Lerp(bottom, top, (static_cast<float>(y) - box.corner.y) / box.size.y));
+            const Pixel pixel =
+                Pixel::From(Lerp(bottom, top, (static_cast<float>(y) - box.corner.y) / box.size.y));
             const auto row = picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width;
             std::fill(row + RoundToInt(box.corner.x), row + RoundToInt(box.FarCorner().x), pixel);
         }
@@ -67,8 +77,9 @@ struct Cell {
         Paint(style.opening, style.frame);
         const float paneWidth = (style.opening.size.x - frameWidth) / static_cast<float>(style.panes);
         for (int i = 0; i < style.panes; ++i) {
-            const Rect pane{style.opening.corner + Vec2{frameWidth + paneWidth * static_cast<float>(i), frameWidth},
-                            {paneWidth - frameWidth, style.opening.size.y - 2.0f * frameWidth}};
+            const Rect pane{
+                style.opening.corner + Vec2{frameWidth + paneWidth * static_cast<float>(i), frameWidth},
+                {paneWidth - frameWidth, style.opening.size.y - 2.0f * frameWidth}};
             Fill(day, pane, style.glassLow * tone, style.glassHigh * tone);
             Fill(glow, pane, lamp * 0.72f, lamp);
         }
@@ -76,7 +87,8 @@ struct Cell {
 };
 
 void PaintWindow(const Cell& cell, const WindowStyle& style, RandomSource& chance) {
-    const Color lamp = chance.Chance(litShare) ? chance.Pick(lampColors) * chance.Range(0.65f, 1.0f) : Color::black;
+    const Color lamp =
+        chance.Chance(litShare) ? chance.Pick(lampColors) * chance.Range(0.65f, 1.0f) : Color::black;
     cell.Glaze(style, 1.0f / 32.0f, chance.Range(0.88f, 1.1f), lamp);
     if (style.hasSill) {
         const Rect sill{style.opening.corner - Vec2{0.04f, 0.05f}, {style.opening.size.x + 0.08f, 0.05f}};
@@ -117,7 +129,10 @@ Material PaintFacade(Facade facade, bool night) {
     for (int floor = 0; floor < floors; ++floor) {
         for (int bay = 0; bay < facadeCells; ++bay) {
             const Vec2 cellSize = Vec2::one * static_cast<float>(size);
-            const Cell cell{day, glow, {Scaled({static_cast<float>(bay), static_cast<float>(floor)}, cellSize), cellSize}};
+            const Cell cell{
+                day,
+                glow,
+                {Scaled({static_cast<float>(bay), static_cast<float>(floor)}, cellSize), cellSize}};
             if (facade == Facade::Shops) {
                 PaintShop(cell, shops[bay], chance);
             } else {

@@ -83,7 +83,8 @@ void GraphBuilder::AddLane(int from, int to) {
 
 void GraphBuilder::AddJunction(int index) {
     const Junction& junction = plan.junctions[index];
-    Intersection* intersection = junction.control == JunctionControl::None ? nullptr : &AddIntersection(junction);
+    Intersection* intersection =
+        junction.control == JunctionControl::None ? nullptr : &AddIntersection(junction);
     for (const int from : junction.neighbours) {
         const Lane& in = lanes.at({from, index});
         for (const int to : junction.neighbours) {
@@ -106,7 +107,9 @@ Intersection& GraphBuilder::AddIntersection(const Junction& junction) {
     object.SetLayer(Layers::ignoreRaycast);
     AddBoxCollider(object, {width, 2.0f, width}, Vec3::up * 1.2f).SetTrigger(true);
     Intersection& intersection = object.Add<Intersection>();
-    intersection.intersectionType = junction.control == JunctionControl::Lights ? IntersectionType::TRAFFIC_LIGHT : IntersectionType::STOP;
+    intersection.intersectionType = junction.control == JunctionControl::Lights
+                                        ? IntersectionType::TRAFFIC_LIGHT
+                                        : IntersectionType::STOP;
     intersection.id = Count(graph.system->intersections);
     intersection.trafficSystem = graph.system;
     intersection.lightsDuration = lightsSeconds;
@@ -127,9 +130,11 @@ void GraphBuilder::AddTurn(const Lane& in, const Lane& out) {
     in.segment->nextSegments.emplace_back(turn);
 }
 
-void GraphBuilder::Govern(Intersection& intersection, const Junction& junction, int neighbour, const Lane& in) {
+void GraphBuilder::Govern(Intersection& intersection, const Junction& junction, int neighbour,
+                          const Lane& in) {
     const Pose road = plan.Leaving(junction, neighbour);
-    const Pose kerbside{road.ToWorld({-plan.HalfWidth() - 0.7f, kerbHeight, plan.StopLine() - 0.6f}), road.rotation};
+    const Pose kerbside{road.ToWorld({-plan.HalfWidth() - 0.7f, kerbHeight, plan.StopLine() - 0.6f}),
+                        road.rotation};
     if (junction.control == JunctionControl::StopSigns) {
         AddStopSign(scenery, kerbside);
         return;

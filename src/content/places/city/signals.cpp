@@ -20,7 +20,8 @@ constexpr Color housing = Color::Hex(0x262C36);
 
 /// Upright and facing +z, with the texture that fits around it.
 Mesh Face(float radius, int sides) {
-    Mesh face = Transformed(shapes::Disc(radius, sides), {}, Quat::Euler(90.0f, 0.0f, 0.0f) * Quat::Yaw(180.0f / static_cast<float>(sides)));
+    Mesh face = Transformed(shapes::Disc(radius, sides), {},
+                            Quat::Euler(90.0f, 0.0f, 0.0f) * Quat::Yaw(180.0f / static_cast<float>(sides)));
     face.uvs.clear();
     for (const Vec3 corner : face.vertices) {
         face.uvs.push_back(Vec2{0.5f, 0.5f} + Vec2{-corner.x, corner.y} / (2.0f * radius));
@@ -35,18 +36,23 @@ Material StopSignFace() {
         const float outward = std::max({point.x, point.y, (point.x + point.y) * std::sqrt(0.5f)});
         return Lerp(palette::red, palette::white, InverseLerp(0.415f, 0.425f, outward));
     });
-    PaintText(picture, "STOP", {.size = 38.0f, .face = FontFace::Bold, .align = TextAlign::Center}, {{}, {pixels, pixels}});
+    PaintText(picture, "STOP", {.size = 38.0f, .face = FontFace::Bold, .align = TextAlign::Center},
+              {{}, {pixels, pixels}});
     return {.texture = std::make_shared<Texture>(std::move(picture))};
 }
 
 Mesh StopSignPost() {
-    return MeshBuilder().Add(props::Post({}, signPlace.WithZ(0.0f), 0.09f), palette::steel).Add(InsideOut(Face(signRadius, 8)), palette::steel, signPlace).Build();
+    return MeshBuilder()
+        .Add(props::Post({}, signPlace.WithZ(0.0f), 0.09f), palette::steel)
+        .Add(InsideOut(Face(signRadius, 8)), palette::steel, signPlace)
+        .Build();
 }
 
 Mesh TrafficLightMast() {
     const Vec3 top = Vec3::up * 6.3f;
     MeshBuilder mast;
-    mast.Add(props::Post({}, top, 0.2f), housing).Add(props::Post(top, headPlace.WithY(top.y), 0.14f), housing);
+    mast.Add(props::Post({}, top, 0.2f), housing)
+        .Add(props::Post(top, headPlace.WithY(top.y), 0.14f), housing);
     mast.Add(shapes::Box({0.56f, 1.55f, 0.36f}), housing, headPlace);
     mast.Add(shapes::Box({0.8f, 1.8f, 0.04f}), palette::yellow, headPlace + Vec3::back * 0.1f);
     for (const float lens : {-1.0f, 0.0f, 1.0f}) {
@@ -70,13 +76,15 @@ SceneObject& AddLens(SceneObject& lamp, float height, Color color, bool night) {
 }  // namespace
 
 void AddStopSign(Scenery& scenery, const Pose& foot) {
-    const MeshPtr face = Assets::Shared<Mesh>("StopSignFace", [] { return Transformed(Face(signRadius, 8), signPlace); });
+    const MeshPtr face =
+        Assets::Shared<Mesh>("StopSignFace", [] { return Transformed(Face(signRadius, 8), signPlace); });
     scenery.Add(Assets::Shared<Mesh>("StopSignPost", StopSignPost), MatteMaterial(), foot, sight::detail);
     scenery.Add(face, Assets::Shared<Material>("StopSignFace", StopSignFace), foot, sight::detail);
 }
 
 void AddTrafficLight(Scenery& scenery, const Pose& foot, Roadwise::Intersection& intersection, int group) {
-    const Prop mast{Assets::Shared<Mesh>("TrafficLightMast", TrafficLightMast), sight::furniture, {0.25f, 6.0f, 0.25f}};
+    const Prop mast{
+        Assets::Shared<Mesh>("TrafficLightMast", TrafficLightMast), sight::furniture, {0.25f, 6.0f, 0.25f}};
     scenery.Add(mast, foot.position, foot.rotation.EulerAngles().y);
 
     SceneObject& lamp = scenery.Root().AddChild("TrafficLight", foot.ToWorld(headPlace), foot.rotation);

@@ -31,7 +31,9 @@ MaterialPtr FlagstoneMaterial() {
             return Color::white * (isJoint ? 0.84f : stone.Range(0.94f, 0.99f));
         });
         texture.repeats = true;
-        return Material{.texture = std::make_shared<Texture>(std::move(texture)), .mapsFromAbove = true, .uvScale = Vec2::one / (flagstoneMetres * stones)};
+        return Material{.texture = std::make_shared<Texture>(std::move(texture)),
+                        .mapsFromAbove = true,
+                        .uvScale = Vec2::one / (flagstoneMetres * stones)};
     });
 }
 
@@ -46,7 +48,8 @@ std::vector<Vec3> RoundedOutline(const Rect& area, float radius, float height) {
     return outline;
 }
 
-void AddBand(MeshBuilder& builder, const std::vector<Vec3>& outer, const std::vector<Vec3>& inner, Color color) {
+void AddBand(MeshBuilder& builder, const std::vector<Vec3>& outer, const std::vector<Vec3>& inner,
+             Color color) {
     for (std::size_t i = 0; i < outer.size(); ++i) {
         const std::size_t next = (i + 1) % outer.size();
         builder.Quad(outer[i], inner[i], inner[next], outer[next], color);
@@ -56,7 +59,8 @@ void AddBand(MeshBuilder& builder, const std::vector<Vec3>& outer, const std::ve
 /// One half of a road, from a junction to midway: `frame` faces away from the junction.
 void MarkHalfRoad(Scenery& scenery, const CityPlan& plan, const Pose& frame, float length, bool hasCrossing) {
     MeshBuilder paint;
-    const auto line = [&](Vec2 from, Vec2 to, float width, Color color, float dash = infinity, float gap = 0.0f) {
+    const auto line = [&](Vec2 from, Vec2 to, float width, Color color, float dash = infinity,
+                          float gap = 0.0f) {
         AddLine(paint, frame.ToWorld(OnGround(from)), frame.ToWorld(OnGround(to)), width, color, dash, gap);
     };
     const float start = hasCrossing ? plan.StopLine() : plan.HalfWidth();
@@ -68,7 +72,8 @@ void MarkHalfRoad(Scenery& scenery, const CityPlan& plan, const Pose& frame, flo
     if (hasCrossing) {
         const float middle = (plan.CrossingStart() + plan.CrossingEnd()) * 0.5f;
         const float edge = plan.HalfWidth() - 0.6f;
-        line({-edge, middle}, {edge, middle}, plan.CrossingEnd() - plan.CrossingStart(), roadWhite, 0.7f, 0.71f);
+        line({-edge, middle}, {edge, middle}, plan.CrossingEnd() - plan.CrossingStart(), roadWhite, 0.7f,
+             0.71f);
         line({-edge, start}, {-2.0f * lineWidth, start}, 0.45f, roadWhite);
     }
     scenery.AddMarkings(paint);
@@ -76,20 +81,26 @@ void MarkHalfRoad(Scenery& scenery, const CityPlan& plan, const Pose& frame, flo
 
 void AddPromenade(Scenery& scenery, const Side& side) {
     MeshBuilder paving;
-    const auto at = [&side](float share, float out, float height) { return side.At(share, out).WithY(height) + side.along * ((2.0f * share - 1.0f) * out); };
+    const auto at = [&side](float share, float out, float height) {
+        return side.At(share, out).WithY(height) + side.along * ((2.0f * share - 1.0f) * out);
+    };
     const auto strip = [&](Vec2 near, Vec2 far, Color color) {
-        paving.Quad(at(1, near.x, near.y), at(1, far.x, far.y), at(0, far.x, far.y), at(0, near.x, near.y), color);
+        paving.Quad(at(1, near.x, near.y), at(1, far.x, far.y), at(0, far.x, far.y), at(0, near.x, near.y),
+                    color);
     };
     strip({0.0f, 0.0f}, {0.0f, kerbHeight}, kerbColor);
     strip({0.0f, kerbHeight}, {kerbWidth, kerbHeight}, kerbColor);
-    strip({kerbWidth, kerbHeight}, {promenadeWidth, kerbHeight}, Lerp(palette::pavement, palette::sand, 0.5f));
+    strip({kerbWidth, kerbHeight}, {promenadeWidth, kerbHeight},
+          Lerp(palette::pavement, palette::sand, 0.5f));
     scenery.AddGround(paving, FlagstoneMaterial());
-    scenery.AddSolid(side.At(0.5f, promenadeWidth * 0.5f), {side.length + 2.0f * promenadeWidth, kerbHeight, promenadeWidth}, side.yaw);
+    scenery.AddSolid(side.At(0.5f, promenadeWidth * 0.5f),
+                     {side.length + 2.0f * promenadeWidth, kerbHeight, promenadeWidth}, side.yaw);
 
     const int stops = RoundToInt(side.length / palmSpacing);
     for (int i = 0; i <= stops; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(stops);
-        scenery.Add(props::Palm(), side.At(share, 4.0f).WithY(kerbHeight), scenery.chance.Range(0.0f, 360.0f), scenery.chance.Range(0.9f, 1.25f));
+        scenery.Add(props::Palm(), side.At(share, 4.0f).WithY(kerbHeight), scenery.chance.Range(0.0f, 360.0f),
+                    scenery.chance.Range(0.9f, 1.25f));
         if (i % 2 == 1) {
             props::AddStreetLamp(scenery, side.At(share, 0.8f).WithY(kerbHeight), side.yaw + 180.0f);
             scenery.Add(props::Bench(), side.At(share, promenadeWidth - 2.0f).WithY(kerbHeight), side.yaw);
@@ -109,7 +120,8 @@ void AddStreets(Scenery& scenery, const CityPlan& plan) {
     for (const Junction& junction : plan.junctions) {
         for (const int neighbour : junction.neighbours) {
             const float halfLength = Distance(junction.center, plan.junctions[neighbour].center) * 0.5f;
-            MarkHalfRoad(scenery, plan, plan.Leaving(junction, neighbour), halfLength, junction.control != JunctionControl::None);
+            MarkHalfRoad(scenery, plan, plan.Leaving(junction, neighbour), halfLength,
+                         junction.control != JunctionControl::None);
         }
     }
 }
@@ -117,11 +129,13 @@ void AddStreets(Scenery& scenery, const CityPlan& plan) {
 void AddPavement(Scenery& scenery, const Rect& area, Color inside) {
     const std::vector<Vec3> foot = RoundedOutline(area, cornerRadius, 0.0f);
     const std::vector<Vec3> edge = RoundedOutline(area, cornerRadius, kerbHeight);
-    const std::vector<Vec3> behindKerb = RoundedOutline(Inset(area, kerbWidth), cornerRadius - kerbWidth, kerbHeight);
+    const std::vector<Vec3> behindKerb =
+        RoundedOutline(Inset(area, kerbWidth), cornerRadius - kerbWidth, kerbHeight);
     MeshBuilder paving;
     AddBand(paving, foot, edge, kerbColor);
     AddBand(paving, edge, behindKerb, kerbColor);
-    AddBand(paving, behindKerb, RoundedOutline(Inset(area, pavementWidth), 0.0f, kerbHeight), palette::pavement);
+    AddBand(paving, behindKerb, RoundedOutline(Inset(area, pavementWidth), 0.0f, kerbHeight),
+            palette::pavement);
     scenery.AddGround(paving, FlagstoneMaterial());
 
     MeshBuilder middle;

@@ -20,7 +20,7 @@ using Roadwise::VehicleAI;
 using Roadwise::WheelDrive;
 
 constexpr BodyStyle styles[] = {BodyStyle::Hatchback, BodyStyle::Coupe, BodyStyle::Van, BodyStyle::Muscle};
-constexpr Color paints[] = {palette::yellow, palette::white, palette::blue, palette::red, palette::teal,
+constexpr Color paints[] = {palette::yellow, palette::white, palette::blue,   palette::red,   palette::teal,
                             palette::steel,  palette::green, palette::orange, palette::purple};
 constexpr float cruisingSpeeds[] = {38.0f, 42.0f, 34.0f};
 
@@ -45,11 +45,13 @@ Mesh RoughForm(BodyStyle style, Color paint) {
     const Vec2 cabin{glass.Size().x, glass.Size().z};
     const Vec2 roof{cabin.x * 0.78f, cabin.y * 0.55f};
     MeshBuilder form;
-    form.Add(shapes::TaperedBox(plan, Scaled(plan, {0.96f, 0.93f}), waist - groundClearance), paint, body.center.WithY((waist + groundClearance) * 0.5f));
+    form.Add(shapes::TaperedBox(plan, Scaled(plan, {0.96f, 0.93f}), waist - groundClearance), paint,
+             body.center.WithY((waist + groundClearance) * 0.5f));
     form.Add(shapes::TaperedBox(cabin, roof, glass.Size().y), palette::glass, glass.center);
     form.Add(shapes::Box({roof.x, 0.06f, roof.y}), paint, glass.center.WithY(glass.High().y));
     for (const AxleModel& axle : {model.frontAxle, model.rearAxle}) {
-        form.AddPair(shapes::Cylinder(axle.wheelRadius, axle.wheelWidth + 0.06f, 6), palette::rubber, axle.WheelCenter(1.0f), Quat::Euler(0, 0, 90));
+        form.AddPair(shapes::Cylinder(axle.wheelRadius, axle.wheelWidth + 0.06f, 6), palette::rubber,
+                     axle.WheelCenter(1.0f), Quat::Euler(0, 0, 90));
     }
     return form.Build();
 }
@@ -70,10 +72,14 @@ void AddBody(SceneObject& car, BodyStyle style, int paintIndex, bool night) {
     const Bodywork& body = WholeBodyOf(style);
     const Color paint = paints[paintIndex];
     const int styleIndex = static_cast<int>(style);
-    const MeshPtr lenses = Assets::Shared<Mesh>(fmt::format("TrafficLenses {} {}", styleIndex, night), [=] { return Lenses(style, night); });
-    const MeshPtr rough = Assets::Shared<Mesh>(fmt::format("TrafficRough {} {}", styleIndex, paintIndex), [=] { return RoughForm(style, paint); });
-    for (const auto& [mesh, material] : {std::pair{body.paint, PaintMaterial(paint)}, {body.trim, MatteMaterial()},
-                                         {body.glass, PaintMaterial(palette::glass)}, {lenses, night ? UnlitMaterial() : MatteMaterial()}}) {
+    const MeshPtr lenses = Assets::Shared<Mesh>(fmt::format("TrafficLenses {} {}", styleIndex, night),
+                                                [=] { return Lenses(style, night); });
+    const MeshPtr rough = Assets::Shared<Mesh>(fmt::format("TrafficRough {} {}", styleIndex, paintIndex),
+                                               [=] { return RoughForm(style, paint); });
+    for (const auto& [mesh, material] : {std::pair{body.paint, PaintMaterial(paint)},
+                                         {body.trim, MatteMaterial()},
+                                         {body.glass, PaintMaterial(palette::glass)},
+                                         {lenses, night ? UnlitMaterial() : MatteMaterial()}}) {
         AddMesh(car, mesh, material).visibleTo = fineRange;
     }
     MeshRenderer& far = AddMesh(car, rough, MatteMaterial());
@@ -81,13 +87,16 @@ void AddBody(SceneObject& car, BodyStyle style, int paintIndex, bool night) {
     far.visibleTo = roughRange;
 
     const MeshPtr shade = Assets::Shared<Mesh>("TrafficShade", [] { return shapes::Plane({2.7f, 5.3f}); });
-    AddMesh(car.AddChild("Shade", Vec3::up * 0.04f), shade, ContactShadowMaterial()).visibleTo = 2.0f * fineRange;
+    AddMesh(car.AddChild("Shade", Vec3::up * 0.04f), shade, ContactShadowMaterial()).visibleTo =
+        2.0f * fineRange;
 }
 
 void AddNightLights(SceneObject& car, const CarModel& model) {
     for (const LampModel& lamp : model.lamps) {
         if (IsShown(lamp)) {
-            LensFlare& glare = car.AddChild("Glare", lamp.position, Quat::Yaw(lamp.facesForward ? 0.0f : 180.0f)).Add<LensFlare>();
+            LensFlare& glare =
+                car.AddChild("Glare", lamp.position, Quat::Yaw(lamp.facesForward ? 0.0f : 180.0f))
+                    .Add<LensFlare>();
             glare.color = lamp.glow;
             glare.size = lamp.facesForward ? 1.8f : 0.9f;
             glare.facesForward = true;

@@ -6,6 +6,7 @@
 namespace driftline {
 
 /// A car that drives itself on the graph. `variant` picks its shape, colour and pace.
-Roadwise::VehicleAI& AddTrafficCar(Roadwise::TrafficSystem& system, const Pose& pose, int variant, TimeOfDay time);
+Roadwise::VehicleAI& AddTrafficCar(Roadwise::TrafficSystem& system, const Pose& pose, int variant,
+                                   TimeOfDay time);
 
 }  // namespace driftline

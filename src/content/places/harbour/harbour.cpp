@@ -35,7 +35,9 @@ std::vector<Pose> CourseLine() {
         }
         for (int step = 0; step < stepsPerBend; ++step) {
             const Quat outward = turn * Quat::Yaw(90.0f * static_cast<float>(step) / stepsPerBend);
-            line.push_back({turn * Vec3{straightHalf, 0.0f, straightHalf} + outward * Vec3::forward * bendRadius, outward});
+            line.push_back(
+                {turn * Vec3{straightHalf, 0.0f, straightHalf} + outward * Vec3::forward * bendRadius,
+                 outward});
         }
     }
     return line;
@@ -48,7 +50,8 @@ void MarkCourse(Scenery& scenery) {
         const Pose& here = line[i];
         const Pose& next = line[(i + 1) % Count(line)];
         const auto band = [&](float inner, float outer, Color color) {
-            paint.Quad(here.ToWorld({0, 0, inner}), here.ToWorld({0, 0, outer}), next.ToWorld({0, 0, outer}), next.ToWorld({0, 0, inner}), color);
+            paint.Quad(here.ToWorld({0, 0, inner}), here.ToWorld({0, 0, outer}), next.ToWorld({0, 0, outer}),
+                       next.ToWorld({0, 0, inner}), color);
         };
         const Color kerb = i % 2 == 0 ? palette::red : palette::white;
         band(-courseHalfWidth - 1.2f, -courseHalfWidth, kerb);
@@ -68,7 +71,8 @@ void AddStartLine(Scenery& scenery, const Pose& pose) {
     for (int row = 0; row < 3; ++row) {
         const auto z = static_cast<float>(row);
         const float first = static_cast<float>(row % 2) - courseHalfWidth;
-        AddLine(paint, pose.ToWorld({first, 0.0f, z}), pose.ToWorld({courseHalfWidth, 0.0f, z}), 1.0f, palette::white, 1.0f, 1.0f);
+        AddLine(paint, pose.ToWorld({first, 0.0f, z}), pose.ToWorld({courseHalfWidth, 0.0f, z}), 1.0f,
+                palette::white, 1.0f, 1.0f);
     }
     scenery.AddMarkings(paint);
     AddStartGate(scenery, pose, 2.0f * courseHalfWidth + 4.0f);
@@ -94,7 +98,10 @@ void MarkSquare(Scenery& scenery) {
     target({66, 0, 66}, 28.0f, palette::cyan);
     for (float z = -96.0f; z < -50.0f; z += 9.0f) {
         const Vec3 tip{0.0f, 0.0f, z + 2.5f};
-        paint.AddPair(MeshBuilder().Quad(tip, tip + Vec3::forward * 1.4f, {3.0f, 0.0f, z + 1.4f}, {3.0f, 0.0f, z}).Build(), palette::yellow);
+        paint.AddPair(MeshBuilder()
+                          .Quad(tip, tip + Vec3::forward * 1.4f, {3.0f, 0.0f, z + 1.4f}, {3.0f, 0.0f, z})
+                          .Build(),
+                      palette::yellow);
     }
     scenery.AddMarkings(paint, infinity);
 }
@@ -114,16 +121,23 @@ void AddYards(Scenery& scenery) {
     for (const float side : {-1.0f, 1.0f}) {
         for (int bay = -8; bay <= 8; ++bay) {
             if (bay % 4 != 0) {
-                AddContainerStack(scenery, {{side * (yardLine + 2.0f), 0.0f, static_cast<float>(bay) * 13.5f}}, 4, scenery.chance.Range(2, 7));
+                AddContainerStack(scenery,
+                                  {{side * (yardLine + 2.0f), 0.0f, static_cast<float>(bay) * 13.5f}}, 4,
+                                  scenery.chance.Range(2, 7));
             }
         }
-        AddGantryCrane(scenery, {{side * (quayHalf - 12.0f), 0.0f, side * 54.0f}, Quat::Yaw(side * 90.0f)}, palette::yellow);
+        AddGantryCrane(scenery, {{side * (quayHalf - 12.0f), 0.0f, side * 54.0f}, Quat::Yaw(side * 90.0f)},
+                       palette::yellow);
         scenery.Add(StorageTank(), {side * 128.0f, 0.0f, -yardLine - 10.0f});
         scenery.Add(StorageTank(), {side * 150.0f, 0.0f, -yardLine - 2.0f});
     }
-    const std::pair<std::string_view, Color> halls[] = {{"PIER 1", palette::blue}, {"PIER 2", palette::red}, {"PIER 3", palette::teal}, {"PIER 4", palette::accent}};
+    const std::pair<std::string_view, Color> halls[] = {{"PIER 1", palette::blue},
+                                                        {"PIER 2", palette::red},
+                                                        {"PIER 3", palette::teal},
+                                                        {"PIER 4", palette::accent}};
     for (int i = 0; i < Count(halls); ++i) {
-        AddWarehouse(scenery, {{84.0f - 56.0f * static_cast<float>(i), 0.0f, -yardLine - 10.0f}}, halls[i].first, halls[i].second);
+        AddWarehouse(scenery, {{84.0f - 56.0f * static_cast<float>(i), 0.0f, -yardLine - 10.0f}},
+                     halls[i].first, halls[i].second);
     }
     for (const Side& side : SidesOf(Around(courseMiddle + courseHalfWidth + 4.0f))) {
         for (const float share : {0.1f, 0.3f, 0.7f, 0.9f}) {

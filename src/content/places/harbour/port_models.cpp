@@ -13,7 +13,8 @@ namespace {
 
 using props::Post;
 
-constexpr Color containerColors[] = {palette::red, palette::blue, palette::orange, palette::teal, palette::yellow, palette::white, palette::green, palette::brick};
+constexpr Color containerColors[] = {palette::red,    palette::blue,  palette::orange, palette::teal,
+                                     palette::yellow, palette::white, palette::green,  palette::brick};
 constexpr Color hullColor = Color::Hex(0x233A63);
 
 /// Ribbed steel with a frame and a shipping line's name, to be tinted.
@@ -23,7 +24,10 @@ Material ContainerSkin() {
         const bool isFrame = std::abs(uv.x - 0.5f) > 0.485f || std::abs(uv.y - 0.5f) > 0.44f;
         return Color::black.WithAlpha(isFrame ? 0.3f : 0.08f + 0.08f * std::sin(uv.x * 64.0f * pi));
     });
-    const TextStyle lettering{.size = 26.0f, .face = FontFace::Display, .color = Color::white.WithAlpha(0.9f), .align = TextAlign::Center};
+    const TextStyle lettering{.size = 26.0f,
+                              .face = FontFace::Display,
+                              .color = Color::white.WithAlpha(0.9f),
+                              .align = TextAlign::Center};
     PaintText(skin, "SEAWAY", lettering, {{}, size});
     return {.texture = std::make_shared<Texture>(std::move(skin)), .textureCovers = true};
 }
@@ -41,10 +45,12 @@ void Stack(Scenery& scenery, const Pose& pose, int rows, int mostTiers) {
     const Mesh container = Container();
     MeshBuilder stack;
     for (int row = 0; row < rows; ++row) {
-        const float x = (static_cast<float>(row) - static_cast<float>(rows - 1) * 0.5f) * (containerSize.x + 0.1f);
+        const float x =
+            (static_cast<float>(row) - static_cast<float>(rows - 1) * 0.5f) * (containerSize.x + 0.1f);
         const int tiers = scenery.chance.Range((mostTiers + 1) / 2, mostTiers + 1);
         for (int tier = 0; tier < tiers; ++tier) {
-            stack.Add(container, scenery.chance.Pick(containerColors), {x, (static_cast<float>(tier) + 0.5f) * containerSize.y, 0.0f});
+            stack.Add(container, scenery.chance.Pick(containerColors),
+                      {x, (static_cast<float>(tier) + 0.5f) * containerSize.y, 0.0f});
         }
     }
     scenery.Add(stack.Share(), Assets::Shared<Material>("ContainerSkin", ContainerSkin), pose);
@@ -65,16 +71,20 @@ void AddLettering(Scenery& scenery, const Pose& pose, std::string_view words, fl
 
 Mesh ShipHull() {
     const auto rib = [](float z, float deck, float keel, float height) {
-        return std::vector<Vec3>{{-keel, 0.0f, z * 0.96f}, {-deck, height, z}, {deck, height, z}, {keel, 0.0f, z * 0.96f}};
+        return std::vector<Vec3>{
+            {-keel, 0.0f, z * 0.96f}, {-deck, height, z}, {deck, height, z}, {keel, 0.0f, z * 0.96f}};
     };
-    return shapes::Loft({rib(-80, 10, 7, 10), rib(-70, 13, 12, 10), rib(52, 13, 12, 10), rib(72, 8, 4, 12), rib(86, 0.4f, 0.2f, 13.5f)});
+    return shapes::Loft({rib(-80, 10, 7, 10), rib(-70, 13, 12, 10), rib(52, 13, 12, 10), rib(72, 8, 4, 12),
+                         rib(86, 0.4f, 0.2f, 13.5f)});
 }
 
 }  // namespace
 
 void AddContainerStack(Scenery& scenery, const Pose& pose, int rows, int mostTiers) {
     Stack(scenery, pose, rows, mostTiers);
-    AddSolidAt(scenery, pose, {}, Scaled(containerSize, {static_cast<float>(rows) * 1.04f, static_cast<float>((mostTiers + 1) / 2), 1.0f}));
+    AddSolidAt(scenery, pose, {},
+               Scaled(containerSize,
+                      {static_cast<float>(rows) * 1.04f, static_cast<float>((mostTiers + 1) / 2), 1.0f}));
 }
 
 void AddGantryCrane(Scenery& scenery, const Pose& pose, Color color) {
@@ -83,7 +93,8 @@ void AddGantryCrane(Scenery& scenery, const Pose& pose, Color color) {
     const Vec3 apex{0.0f, 54.0f, half * 0.6f};
     MeshBuilder crane;
     for (const float z : {-half, half}) {
-        crane.AddPair(Post({half, 0.0f, z}, {half, deck, z}, 1.5f), color).AddPair(Post({half, deck, z}, apex, 0.9f), color);
+        crane.AddPair(Post({half, 0.0f, z}, {half, deck, z}, 1.5f), color)
+            .AddPair(Post({half, deck, z}, apex, 0.9f), color);
         crane.Add(shapes::Box({2.0f * half + 1.6f, 1.8f, 1.6f}), color, {0.0f, deck, z});
         crane.AddPair(shapes::Box({5.0f, 1.6f, 2.0f}), palette::rubber, {half, 0.8f, z});
         AddSolidAt(scenery, pose, {half, 0.0f, z}, {5.0f, 4.0f, 2.0f});
@@ -101,7 +112,8 @@ void AddGantryCrane(Scenery& scenery, const Pose& pose, Color color) {
     const Vec3 hook{0.0f, scenery.chance.Range(18.0f, 27.0f), scenery.chance.Range(14.0f, 30.0f)};
     crane.AddPair(Post(hook.WithX(4.0f), {1.5f, deck + 1.0f, hook.z}, 0.2f), palette::rubber);
     scenery.Add(crane.Share(), MatteMaterial(), pose);
-    Stack(scenery, {pose.ToWorld(hook + Vec3::down * containerSize.y), pose.rotation * Quat::Yaw(90.0f)}, 1, 1);
+    Stack(scenery, {pose.ToWorld(hook + Vec3::down * containerSize.y), pose.rotation * Quat::Yaw(90.0f)}, 1,
+          1);
 }
 
 void AddCargoShip(Scenery& scenery, const Pose& pose) {
@@ -115,7 +127,8 @@ void AddCargoShip(Scenery& scenery, const Pose& pose) {
     for (float height = 3.5f; height < 16.0f; height += 3.5f) {
         ship.Add(shapes::Box({20.2f, 0.9f, 9.0f}), palette::glass, {0.0f, deck + height, bridge});
     }
-    ship.Add(shapes::TaperedBox({7.0f, 6.0f}, {5.0f, 4.0f}, 22.0f), palette::accent, {0.0f, deck + 11.0f, bridge - 10.0f});
+    ship.Add(shapes::TaperedBox({7.0f, 6.0f}, {5.0f, 4.0f}, 22.0f), palette::accent,
+             {0.0f, deck + 11.0f, bridge - 10.0f});
     scenery.Add(ship.Share(), MatteMaterial(), pose);
     for (float z = -46.0f; z < 50.0f; z += containerSize.z + 1.0f) {
         Stack(scenery, {pose.ToWorld({0.0f, deck, z}), pose.rotation}, 7, 4);
@@ -128,8 +141,12 @@ void AddWarehouse(Scenery& scenery, const Pose& pose, std::string_view name, Col
     constexpr float ridge = 18.0f;
     constexpr float depth = 24.0f;
     MeshBuilder hall;
-    hall.Add(shapes::Extrude({{-half, 0}, {-half, eave}, {0, ridge}, {half, eave}, {half, 0}}, depth), palette::white);
-    hall.AddPair(shapes::Extrude({{0, ridge}, {0, ridge + 0.9f}, {half + 1, eave + 0.6f}, {half + 1, eave - 0.3f}}, depth + 2.0f), color);
+    hall.Add(shapes::Extrude({{-half, 0}, {-half, eave}, {0, ridge}, {half, eave}, {half, 0}}, depth),
+             palette::white);
+    hall.AddPair(
+        shapes::Extrude({{0, ridge}, {0, ridge + 0.9f}, {half + 1, eave + 0.6f}, {half + 1, eave - 0.3f}},
+                        depth + 2.0f),
+        color);
     hall.Add(shapes::Box({2.0f * half + 0.2f, 1.6f, depth + 0.2f}), color, Vec3::up * 0.8f);
     for (const float x : {-13.0f, 0.0f, 13.0f}) {
         hall.Add(shapes::Box({9.0f, 7.5f, 0.4f}), color, {x, 3.75f, depth * 0.5f});
@@ -137,18 +154,22 @@ void AddWarehouse(Scenery& scenery, const Pose& pose, std::string_view name, Col
     }
     scenery.Add(hall.Share(), MatteMaterial(), pose);
     AddSolidAt(scenery, pose, {}, {2.0f * half, eave, depth});
-    AddLettering(scenery, {pose.ToWorld({0.0f, 11.3f, depth * 0.5f + 0.2f}), pose.rotation * Quat::Yaw(180.0f)}, name, 4.5f, color);
+    AddLettering(scenery,
+                 {pose.ToWorld({0.0f, 11.3f, depth * 0.5f + 0.2f}), pose.rotation * Quat::Yaw(180.0f)}, name,
+                 4.5f, color);
 }
 
 void AddStartGate(Scenery& scenery, const Pose& pose, float span) {
     constexpr float banner = 8.0f;
     MeshBuilder gate;
-    gate.AddPair(shapes::Box({0.9f, banner + 1.6f, 0.9f}), palette::ink, {span * 0.5f, banner * 0.5f + 0.8f, 0.0f});
+    gate.AddPair(shapes::Box({0.9f, banner + 1.6f, 0.9f}), palette::ink,
+                 {span * 0.5f, banner * 0.5f + 0.8f, 0.0f});
     gate.Add(shapes::Box({span, 2.8f, 0.6f}), palette::accent, Vec3::up * banner);
     scenery.Add(gate.Share(), MatteMaterial(), pose);
     for (const float side : {-1.0f, 1.0f}) {
         AddSolidAt(scenery, pose, Vec3::right * (side * span * 0.5f), {0.9f, banner, 0.9f});
-        const Pose face{pose.ToWorld({0.0f, banner, side * 0.36f}), pose.rotation * Quat::Yaw(side > 0.0f ? 180.0f : 0.0f)};
+        const Pose face{pose.ToWorld({0.0f, banner, side * 0.36f}),
+                        pose.rotation * Quat::Yaw(side > 0.0f ? 180.0f : 0.0f)};
         AddLettering(scenery, face, "DRIFTLINE", 2.4f, palette::white);
     }
 }
@@ -165,7 +186,8 @@ Prop StorageTank() {
 Prop FloodlightMast() {
     const MeshPtr mesh = Assets::Shared<Mesh>("FloodlightMast", [] {
         MeshBuilder mast;
-        mast.Add(Post({}, Vec3::up * 22.0f, 0.5f), palette::steel).Add(shapes::Box({5.0f, 1.8f, 0.5f}), palette::rubber, Vec3::up * 22.5f);
+        mast.Add(Post({}, Vec3::up * 22.0f, 0.5f), palette::steel)
+            .Add(shapes::Box({5.0f, 1.8f, 0.5f}), palette::rubber, Vec3::up * 22.5f);
         return mast.AddPair(shapes::Box({1.9f, 1.2f, 0.6f}), palette::lampLight, {1.2f, 22.5f, 0.1f}).Build();
     });
     return {mesh, infinity, {0.6f, 6.0f, 0.6f}};
@@ -175,7 +197,10 @@ Prop TyreStack() {
     const MeshPtr mesh = Assets::Shared<Mesh>("TyreStack", [] {
         MeshBuilder stack;
         const Mesh tyre = shapes::Lathe({{0.5f, 0.0f}, {0.62f, 0.18f}, {0.5f, 0.36f}, {0.0f, 0.3f}}, 7);
-        return stack.Add(tyre, palette::rubber).Add(tyre, palette::white, Vec3::up * 0.36f).Add(tyre, palette::red, Vec3::up * 0.72f).Build();
+        return stack.Add(tyre, palette::rubber)
+            .Add(tyre, palette::white, Vec3::up * 0.36f)
+            .Add(tyre, palette::red, Vec3::up * 0.72f)
+            .Build();
     });
     return {mesh, sight::furniture, {1.1f, 1.1f, 1.1f}};
 }
