@@ -7,6 +7,7 @@
 #include "vehicle/events.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle/settings.h"
+#include "vehicle/damage/damage.h"
 
 namespace driftline {
 
@@ -73,6 +74,9 @@ void VKTA_CarController::OnDisable() {
 
 void VKTA_CarController::OnContactBegin(const Collision& collision) {
     VKTA_Events::Event_OnVKTACollision(*this, collision);
+    if (VKTA_Damage* damage = Damage()) {
+        damage->OnCollision(collision);
+    }
     if (VKTA_Particles* particles = Particles()) {
         particles->OnCollision(collision);
     }

@@ -14,6 +14,7 @@
 #include "vehicle/input.h"
 #include "vehicle/other_addons.h"
 #include "vehicle/stability.h"
+#include "vehicle/damage/damage.h"
 
 namespace driftline {
 
@@ -65,7 +66,7 @@ VKTA_Stability* VKTA_CarController::Stability() const {
 }
 
 VKTA_Damage* VKTA_CarController::Damage() const {
-    return _damage;
+    return Collected(_damage, Object());
 }
 
 VKTA_Particles* VKTA_CarController::Particles() const {

@@ -5,6 +5,9 @@
 #include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/effects/skidmarks_manager.h"
 #include "vehicle/scene_manager.h"
+#include "vehicle/other_addons.h"
+#include "vehicle/damage/damage.h"
+#include "vehicle_control/drivers/recorder.h"
 
 namespace driftline {
 namespace {
@@ -18,6 +21,11 @@ std::string_view NameOf(VKTA_Settings::MobileController controller) {
         case Joystick: return "Joystick";
     }
     return "Unknown";
+}
+
+VKTA_Recorder* RecorderOf(const VKTA_CarController& vehicle) {
+    const VKTA_OtherAddons* addons = vehicle.OtherAddonsManager();
+    return addons != nullptr ? addons->Recorder() : nullptr;
 }
 
 }  // namespace
@@ -97,6 +105,42 @@ void VKTA::CleanSkidmarks() {
 
 void VKTA::CleanSkidmarks(int index) {
     VKTA_SkidmarksManager::Instance().CleanSkidmarks(index);
+}
+
+void VKTA::StartStopRecord(VKTA_CarController& vehicle) {
+    if (VKTA_Recorder* recorder = RecorderOf(vehicle)) {
+        recorder->Record();
+    }
+}
+
+void VKTA::StartStopReplay(VKTA_CarController& vehicle) {
+    if (VKTA_Recorder* recorder = RecorderOf(vehicle)) {
+        recorder->Play();
+    }
+}
+
+void VKTA::StartStopReplay(VKTA_CarController& vehicle, const RecordedClip& recordedClip) {
+    if (VKTA_Recorder* recorder = RecorderOf(vehicle)) {
+        recorder->Play(recordedClip);
+    }
+}
+
+void VKTA::StopRecordReplay(VKTA_CarController& vehicle) {
+    if (VKTA_Recorder* recorder = RecorderOf(vehicle)) {
+        recorder->Stop();
+    }
+}
+
+void VKTA::Repair(VKTA_CarController& carController) {
+    if (VKTA_Damage* damage = carController.Damage()) {
+        damage->repairNow = true;
+    }
+}
+
+void VKTA::Repair() {
+    if (VKTA_CarController* car = VKTA_SceneManager::Instance().activePlayerVehicle) {
+        Repair(*car);
+    }
 }
 
 }  // namespace driftline

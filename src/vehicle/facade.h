@@ -31,6 +31,16 @@ public:
     static void CleanSkidmarks();
     /// Only those on that ground.
     static void CleanSkidmarks(int index);
+
+    /// These do nothing for a car without a recorder.
+    static void StartStopRecord(VKTA_CarController& vehicle);
+    static void StartStopReplay(VKTA_CarController& vehicle);
+    static void StartStopReplay(VKTA_CarController& vehicle, const RecordedClip& recordedClip);
+    static void StopRecordReplay(VKTA_CarController& vehicle);
+
+    static void Repair(VKTA_CarController& carController);
+    /// The player's car, if there is one.
+    static void Repair();
 };
 
 }  // namespace driftline

@@ -10,6 +10,9 @@
 #include "vehicle/settings.h"
 #include "vehicle/stability.h"
 #include "vehicle_control/input/input_manager.h"
+#include "vehicle/other_addons.h"
+#include "vehicle/trailer_attacher.h"
+#include "vehicle/truck_trailer.h"
 
 namespace driftline {
 namespace {
@@ -32,6 +35,7 @@ InputCommands::InputCommands(VKTA_CarController& car) : car(car) {
     ObeyGearCommands();
     ObeyLightCommands();
     ObeyAidCommands();
+    VKTA_InputManager::OnTrailerDetach.Subscribe(*this, &InputCommands::DetachTrailer);
 }
 
 void InputCommands::ObeyEngineCommands() {
@@ -91,6 +95,15 @@ void InputCommands::StopEngine() const {
     if (VKTA_Engine* engine = car->Engine()) {
         engine->StopEngine();
         Report("Stopped Engine");
+    }
+}
+
+void InputCommands::DetachTrailer() const {
+    const VKTA_OtherAddons* addons = car->OtherAddonsManager();
+    const VKTA_TrailerAttacher* attacher = addons != nullptr ? addons->TrailAttacher() : nullptr;
+    if (attacher != nullptr && attacher->attachedTrailer) {
+        attacher->attachedTrailer->DetachTrailer();
+        Report("Trailer Detached");
     }
 }
 

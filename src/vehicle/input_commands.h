@@ -24,6 +24,7 @@ private:
 
     void ToggleEngine() const;
     void StopEngine() const;
+    void DetachTrailer() const;
     void ShiftUp() const;
     void ShiftDown() const;
     void ToggleBeam(bool VKTA_Lights::*beam, std::string_view name) const;

@@ -4,6 +4,9 @@
 #include "vehicle/effects/exhaust.h"
 #include "vehicle/nos.h"
 #include "vehicle_control/camera/exterior_cameras.h"
+#include "vehicle/trailer_attacher.h"
+#include "vehicle_control/drivers/ai.h"
+#include "vehicle_control/drivers/recorder.h"
 
 namespace driftline {
 
@@ -24,15 +27,15 @@ VKTA_Exhausts* VKTA_OtherAddons::Exhausts() const {
 }
 
 VKTA_AI* VKTA_OtherAddons::AI() const {
-    return _AI;
+    return Collected(_AI, Object());
 }
 
 VKTA_Recorder* VKTA_OtherAddons::Recorder() const {
-    return _recorder;
+    return Collected(_recorder, Object());
 }
 
 VKTA_TrailerAttacher* VKTA_OtherAddons::TrailAttacher() const {
-    return _trailerAttacher;
+    return Collected(_trailerAttacher, Object());
 }
 
 void VKTA_OtherAddons::OnEnable() {

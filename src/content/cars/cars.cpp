@@ -7,6 +7,7 @@
 #include "engine/scene/assets.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle_control/input/input_manager.h"
+#include "vehicle_control/drivers/records.h"
 
 namespace driftline {
 namespace {
@@ -33,6 +34,7 @@ void RegisterVehicleContent() {
     CarSpecs();
     RegisterVehicleSettings();
     RegisterGrounds();
+    Assets::Register<VKTA_Records>(VKTA_Records::assetName, [] { return VKTA_Records{}; });
 }
 
 const std::vector<CarSpec>& CarSpecs() {

@@ -34,7 +34,7 @@ void NavigationAgent::ResetPath() {
     corners.clear();
 }
 
-float NavigationAgent::PathLength() const {
+float LengthOfPath(std::span<const Vec3> corners) {
     float length = 0.0f;
     for (std::size_t i = 1; i < corners.size(); ++i) {
         length += Distance(corners[i - 1], corners[i]);

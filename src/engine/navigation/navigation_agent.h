@@ -1,11 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
 
 namespace driftline {
+
+float LengthOfPath(std::span<const Vec3> corners);
 
 /// Finds the way from its object to a destination over the scene's NavigationSurface. It only advises:
 /// whoever owns it does the moving.
@@ -29,7 +32,7 @@ public:
     /// From where the agent stood at the last update to the end.
     const std::vector<Vec3>& PathCorners() const { return corners; }
     /// 0 without a path.
-    float PathLength() const;
+    float PathLength() const { return LengthOfPath(corners); }
     /// Toward the next corner at `speed`; zero without a path, and at its end.
     Vec3 DesiredVelocity() const;
 
