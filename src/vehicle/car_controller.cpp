@@ -1,13 +1,13 @@
 #include "vehicle/car_controller.h"
 
 #include "vehicle/behavior_type.h"
+#include "vehicle/damage/damage.h"
 #include "vehicle/drivetrain/engine.h"
 #include "vehicle/effects/audio.h"
 #include "vehicle/effects/particles.h"
 #include "vehicle/events.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle/settings.h"
-#include "vehicle/damage/damage.h"
 
 namespace driftline {
 

@@ -2,6 +2,7 @@
 
 #include "vehicle/aero_dynamics.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/damage/damage.h"
 #include "vehicle/drivetrain/axle.h"
 #include "vehicle/drivetrain/axles.h"
 #include "vehicle/drivetrain/clutch.h"
@@ -14,7 +15,6 @@
 #include "vehicle/input.h"
 #include "vehicle/other_addons.h"
 #include "vehicle/stability.h"
-#include "vehicle/damage/damage.h"
 
 namespace driftline {
 

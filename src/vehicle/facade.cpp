@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/damage/damage.h"
 #include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/effects/skidmarks_manager.h"
-#include "vehicle/scene_manager.h"
 #include "vehicle/other_addons.h"
-#include "vehicle/damage/damage.h"
+#include "vehicle/scene_manager.h"
 #include "vehicle_control/drivers/recorder.h"
 
 namespace driftline {

@@ -4,6 +4,8 @@
 
 namespace driftline {
 
+struct RecordedClip;
+
 /// What the rest of the game asks of the cars, in one place.
 class VKTA {
 public:

@@ -7,12 +7,12 @@
 #include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/effects/lights.h"
 #include "vehicle/events.h"
+#include "vehicle/other_addons.h"
 #include "vehicle/settings.h"
 #include "vehicle/stability.h"
-#include "vehicle_control/input/input_manager.h"
-#include "vehicle/other_addons.h"
 #include "vehicle/trailer_attacher.h"
 #include "vehicle/truck_trailer.h"
+#include "vehicle_control/input/input_manager.h"
 
 namespace driftline {
 namespace {

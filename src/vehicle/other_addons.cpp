@@ -3,8 +3,8 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/effects/exhaust.h"
 #include "vehicle/nos.h"
-#include "vehicle_control/camera/exterior_cameras.h"
 #include "vehicle/trailer_attacher.h"
+#include "vehicle_control/camera/exterior_cameras.h"
 #include "vehicle_control/drivers/ai.h"
 #include "vehicle_control/drivers/recorder.h"
 

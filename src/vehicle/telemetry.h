@@ -10,8 +10,8 @@ class Label;
 class VKTA_CarController;
 class VKTA_WheelCollider;
 
-/// Shows the live figures of the player's car. A label that is not set is left out; without a car they all keep
-/// their last texts.
+/// Shows the live figures of the player's car. A label that is not set is left out; without a car they all
+/// keep their last texts.
 class VKTA_Telemetry : public Component {
 public:
     struct WheelInfo {

@@ -76,7 +76,8 @@ void VKTA_TruckTrailer::OnFirstFrame() {
     jointRestrictions.Get(*joint);
     rigid->interpolate = true;
     joint->configuredInWorldSpace = true;
-    if (VKTA_CarController* car = joint->connectedBody ? joint->connectedBody->Get<VKTA_CarController>() : nullptr) {
+    if (VKTA_CarController* car =
+            joint->connectedBody ? joint->connectedBody->Get<VKTA_CarController>() : nullptr) {
         AttachTrailer(*car);
     } else {
         Uncouple();

@@ -10,7 +10,8 @@ namespace driftline {
 class VKTA_CarController;
 class VKTA_TrailerAttacher;
 
-/// A trailer on wheels of its own. Hitched, its joint holds it to a car; unhitched, it stands braked on its legs.
+/// A trailer on wheels of its own. Hitched, its joint holds it to a car; unhitched, it stands braked on its
+/// legs.
 class VKTA_TruckTrailer : public Component {
 public:
     struct TrailerWheel {

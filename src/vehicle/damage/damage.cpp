@@ -54,8 +54,9 @@ void VKTA_Damage::Install() {
     GetMeshesEditor();
     for (const VKTA_WheelCollider* wheel : Car().AllWheelColliders()) {
         if (wheel != nullptr && wheel->wheelModel) {
-            std::erase_if(meshFilters,
-                          [wheel](const MeshRenderer* filter) { return filter->Object().IsWithin(*wheel->wheelModel); });
+            std::erase_if(meshFilters, [wheel](const MeshRenderer* filter) {
+                return filter->Object().IsWithin(*wheel->wheelModel);
+            });
         }
     }
     parts = ToRefs(Car().GetAllInChildren<VKTA_DetachablePart>());
@@ -69,8 +70,10 @@ void VKTA_Damage::GetMeshesEditor() {
         if (filter->mesh && filter->mesh->isReadable) {
             meshFilters.emplace_back(filter);
         } else if (filter->mesh) {
-            Log::Error("Not deformable mesh detected. Mesh of the {} isReadable is false; Read/Write must be enabled in import settings for this model!",
-                       filter->Object().Name());
+            Log::Error(
+                "Not deformable mesh detected. Mesh of the {} isReadable is false; Read/Write must be "
+                "enabled in import settings for this model!",
+                filter->Object().Name());
         }
     }
 }
@@ -175,11 +178,13 @@ void VKTA_Damage::DamageWheel(float impulse) {
             continue;
         }
         const PhysicsWheel& physics = wheel->WheelCollider();
-        const float distance = DistanceTo({physics.WorldPose().position, Vec3::one * physics.radius}, contactPoint.point);
+        const float distance =
+            DistanceTo({physics.WorldPose().position, Vec3::one * physics.radius}, contactPoint.point);
         if (distance >= wheelDamageRadius) {
             continue;
         }
-        const float shift = impulse * Nearness(distance, wheelDamageRadius) * wheelDamageMultiplier * wheelShiftPerImpulse;
+        const float shift =
+            impulse * Nearness(distance, wheelDamageRadius) * wheelDamageMultiplier * wheelShiftPerImpulse;
         Vec3& target = damagedWheelData[i].wheelPosition;
         target += InwardInCarSpace() * shift;
         if (wheelDetachment && maximumDamage > 0.0f &&

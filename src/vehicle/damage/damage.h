@@ -12,8 +12,8 @@ class VKTA_DetachablePart;
 class VKTA_Light;
 class VKTA_WheelCollider;
 
-/// Makes a car suffer from its crashes, and mends it on request. A crash only works out a target shape; the meshes
-/// and wheels are moved toward it frame by frame, and back again by a repair.
+/// Makes a car suffer from its crashes, and mends it on request. A crash only works out a target shape; the
+/// meshes and wheels are moved toward it frame by frame, and back again by a repair.
 class VKTA_Damage : public CarPart {
 public:
     /// Accurate takes about a second over a dent or a repair, and Fast one frame.

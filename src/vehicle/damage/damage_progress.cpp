@@ -102,7 +102,8 @@ bool VKTA_Damage::RepairMeshes() {
     for (int i = 0; i < std::min(Count(meshFilters), Count(originalMeshData)); ++i) {
         const std::vector<Vec3>& undamaged = originalMeshData[i].meshVerts;
         mended = MoveMeshToward(i, undamaged) && mended;
-        damagedMeshData[i].meshVerts = DiffersFrom(meshFilters[i], undamaged) ? meshFilters[i]->mesh->vertices : undamaged;
+        damagedMeshData[i].meshVerts =
+            DiffersFrom(meshFilters[i], undamaged) ? meshFilters[i]->mesh->vertices : undamaged;
     }
     return mended;
 }
@@ -136,7 +137,8 @@ void VKTA_Damage::RestoreUndamagedMeshes() {
     for (int i = 0; i < std::min(Count(meshFilters), Count(originalMeshData)); ++i) {
         MeshRenderer* filter = meshFilters[i];
         const std::vector<Vec3>& undamaged = originalMeshData[i].meshVerts;
-        const bool isKnown = filter != nullptr && filter->mesh && filter->mesh->vertices.size() == undamaged.size();
+        const bool isKnown =
+            filter != nullptr && filter->mesh && filter->mesh->vertices.size() == undamaged.size();
         if (isKnown && (filter->mesh->vertices != undamaged || filter->mesh->normals != originalNormals[i])) {
             Mesh& mesh = filter->OwnMesh();
             mesh.vertices = undamaged;

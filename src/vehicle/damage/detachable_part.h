@@ -6,8 +6,8 @@
 
 namespace driftline {
 
-/// A panel that is a body of its own, on a joint. As its strength goes it first swings loose, as far as the joint
-/// was set up to let it, and then falls off.
+/// A panel that is a body of its own, on a joint. As its strength goes it first swings loose, as far as the
+/// joint was set up to let it, and then falls off.
 class VKTA_DetachablePart : public CarPart {
 public:
     enum class DetachablePartType { Hood = 0, Trunk = 1, Door = 2, Bumper_F = 3, Bumper_R = 4, Other = 5 };

@@ -33,7 +33,8 @@ void VKTA_Joint::SetProperties(ConfigurableJoint& targetJoint) const {
 }
 
 JointMotions VKTA_Joint::Motions() const {
-    return {jointMotionX, jointMotionY, jointMotionZ, jointMotionAngularX, jointMotionAngularY, jointMotionAngularZ};
+    return {jointMotionX,        jointMotionY,        jointMotionZ,
+            jointMotionAngularX, jointMotionAngularY, jointMotionAngularZ};
 }
 
 }  // namespace driftline

@@ -22,8 +22,10 @@ void CrashProp::CreateHinge() {
 void CrashProp::AttachHinge(RigidBody& hingeRigid) {
     auto* joint = Get<ConfigurableJoint>();
     if (joint == nullptr) {
-        Log::Info("Configurable Joint of the {} not found! Be sure this gameobject has Configurable Joint with right config.",
-                  Object().Name());
+        Log::Info(
+            "Configurable Joint of the {} not found! Be sure this gameobject has Configurable Joint with "
+            "right config.",
+            Object().Name());
         SetEnabled(false);
         return;
     }

@@ -25,7 +25,7 @@ private:
 /// Swings to and fro.
 class VKTA_CrashHammer : public CrashProp {
 public:
-    Vec3 torque;  ///< A push along its own axes, for all its name.
+    Vec3 torque;          ///< A push along its own axes, for all its name.
     float length = 1.0f;  ///< Scales the push.
     float speed = 1.0f;   ///< Radians of its cycle in a second.
 

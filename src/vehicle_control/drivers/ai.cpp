@@ -160,7 +160,8 @@ void VKTA_AI::FixedRaycasts() {
     rayInput = 0.0f;
     raycasting = false;
     for (const float angle : {0.0f, inner, outer, -outer, -inner}) {
-        const std::optional<RayHit> hit = CastPastOwnCar(origin, Object().Rotation() * Quat::Yaw(angle) * Vec3::forward);
+        const std::optional<RayHit> hit =
+            CastPastOwnCar(origin, Object().Rotation() * Quat::Yaw(angle) * Vec3::forward);
         if (!hit) {
             continue;
         }
@@ -178,8 +179,8 @@ void VKTA_AI::FixedRaycasts() {
 // The car's own bumper must not hide what is ahead of it.
 std::optional<RayHit> VKTA_AI::CastPastOwnCar(Vec3 origin, Vec3 direction) const {
     float passed = 0.0f;
-    while (std::optional<RayHit> hit =
-               Physics::Raycast(origin + direction * passed, direction, raycastLength - passed, obstacleLayers)) {
+    while (std::optional<RayHit> hit = Physics::Raycast(origin + direction * passed, direction,
+                                                        raycastLength - passed, obstacleLayers)) {
         hit->distance += passed;
         if (!hit->Object().IsWithin(Car().Object())) {
             return hit;

@@ -30,7 +30,7 @@ public:
     LayerMask obstacleLayers = LayerMask::all;
     Ref<SceneObject> obstacle;
     bool useRaycasts = true;
-    float rayInput = 0.0f;  ///< The steering that the rays ask for.
+    float rayInput = 0.0f;    ///< The steering that the rays ask for.
     bool raycasting = false;  ///< They have found an obstacle.
 
     float resetTime = 0.0f;  ///< Seconds spent nearly at a standstill.

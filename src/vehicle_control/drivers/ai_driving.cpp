@@ -33,7 +33,8 @@ void VKTA_AI::Stop() {
 }
 
 void VKTA_AI::Navigate() {
-    const float navSteer = Clamp(Car().Object().DirectionToLocal(navigator->DesiredVelocity()).x * steerGain, -1.0f, 1.0f);
+    const float navSteer =
+        Clamp(Car().Object().DirectionToLocal(navigator->DesiredVelocity()).x * steerGain, -1.0f, 1.0f);
     if (!DriveByMode(navSteer)) {
         Stop();
         return;
@@ -88,7 +89,8 @@ bool VKTA_AI::DriveToWaypoint(float navSteer) {
     const float speed = Car().physicalSpeed;
     const bool near = distance < speed / kmhPerPassDistance * passDistance;
     const float excess = speed - waypoint.targetSpeed;
-    SetPedals(near ? Clamp01(-excess) : 1.0f, near ? Clamp01(excess) : 0.0f, navSteer, slowsInBendsOnLoopFromKmh);
+    SetPedals(near ? Clamp01(-excess) : 1.0f, near ? Clamp01(excess) : 0.0f, navSteer,
+              slowsInBendsOnLoopFromKmh);
     return true;
 }
 
@@ -116,13 +118,16 @@ bool VKTA_AI::Chase(float navSteer) {
     return true;
 }
 
-// Inside the stopping distance the throttle falls away within a sixth of it, and the brake rises within a fifth.
+// Inside the stopping distance the throttle falls away within a sixth of it, and the brake rises within a
+// fifth.
 bool VKTA_AI::Follow(float navSteer) {
     if (!AimAtTarget(startFollowDistance)) {
         return false;
     }
-    const float shareOfDistance = InverseLerp(0.0f, static_cast<float>(stopFollowDistance), navigator->PathLength());
-    SetPedals(shareOfDistance * 6.0f - 5.0f, 5.0f - shareOfDistance * 5.0f, navSteer, slowsInBendsInPursuitFromKmh);
+    const float shareOfDistance =
+        InverseLerp(0.0f, static_cast<float>(stopFollowDistance), navigator->PathLength());
+    SetPedals(shareOfDistance * 6.0f - 5.0f, 5.0f - shareOfDistance * 5.0f, navSteer,
+              slowsInBendsInPursuitFromKmh);
     for (float* pedal : {&throttleInput, &brakeInput}) {
         *pedal = *pedal < lightestFollowingPedal ? 0.0f : *pedal;
     }

@@ -7,8 +7,8 @@
 
 namespace driftline {
 
-/// Records a car's driving, step by step, and plays it back on the same car. A replay sets the pose only once;
-/// from then on the recorded inputs and velocities carry the car along.
+/// Records a car's driving, step by step, and plays it back on the same car. A replay sets the pose only
+/// once; from then on the recorded inputs and velocities carry the car along.
 class VKTA_Recorder : public CarPart {
 public:
     enum class Mode { Neutral = 0, Play = 1, Record = 2 };
