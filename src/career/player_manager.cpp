@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/net/client/network.h"
 #include "engine/physics/physics.h"
+#include "online/vehicle/netplay_sync.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/axle.h"
 
@@ -36,6 +37,7 @@ float ImpactOf(const Collision& collision, Vec3 up) {
 }  // namespace
 
 void ZK_PlayerManager::SetAuthoringDefaults() {
+    Object().GetOrAdd<VKTA_NetplaySync>();
     Object().GetOrAdd<NetworkView>();
 }
 
@@ -67,6 +69,9 @@ void ZK_PlayerManager::CheckGroundGap() {
 void ZK_PlayerManager::TakeOffline() {
     if (auto* view = Get<NetworkView>()) {
         view->Destroy();
+    }
+    if (auto* sync = Get<VKTA_NetplaySync>()) {
+        sync->Destroy();
     }
 }
 

@@ -13,6 +13,13 @@ public:
     Ref<Label> infoText;
     Ref<Animator> animator;
 
+    /// Does nothing in a run that has no toast line.
+    static void Toast(std::string_view info) {
+        if (Instance) {
+            Instance->Info(info);
+        }
+    }
+
     /// Each message starts its own timer, and the first to run out clears the line.
     void Info(std::string_view info);
 

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/cars/cars.h"
+#include "content/online/netplay_vehicles.h"
 #include "content/scenes/scene_builders.h"
 #include "engine/scene/scenes.h"
 
@@ -48,6 +49,7 @@ void RegisterAssets() {
     RegisterVehicleContent();
 
     // Career and online
+    RegisterNetplayVehicles();
 
     // Shooter
 

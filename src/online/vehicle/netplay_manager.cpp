@@ -1,0 +1,160 @@
+#include "online/vehicle/netplay_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/net/client/network.h"
+#include "engine/ui/input_field.h"
+#include "online/optional_widgets.h"
+#include "online/vehicle/netplay_rows.h"
+#include "online/vehicle/sample_rooms.h"
+#include "vehicle/events.h"
+
+namespace driftline {
+namespace {
+
+constexpr int chatLinesKept = 7;
+
+}  // namespace
+
+void VKTA_NetplayManager::Connect() {
+    if (Network::IsConnected()) {
+        nickPanel->Object().SetActive(false);
+        // After ExitLobby this is the only way back in.
+        Network::JoinLobby();
+    } else {
+        ConnectToServer();
+    }
+}
+
+void VKTA_NetplayManager::ConnectToServer() {
+    constexpr std::string_view news = "Connecting to server";
+    Log::Info("{}", status->text);
+    status->text = news;
+    SetLabel(informer, news);
+    Network::SetNickname(nickPanel->Text());
+    Network::Connect();
+    nickPanel->Object().SetActive(false);
+    VKTA_Events::Event_OnVKTAUIInformer(news);
+}
+
+void VKTA_NetplayManager::CreateRoom() const {
+    sample_rooms::JoinOrCreate();
+}
+
+void VKTA_NetplayManager::JoinSelectedRoom(const VKTA_NetplayUIRoom& room) const {
+    Network::JoinRoom(room.roomName->text);
+}
+
+void VKTA_NetplayManager::Chat(const InputField& inputField) const {
+    View()->CallAllBuffered("RPCChat", {Network::Nickname(), ChatText(inputField.Text())});
+}
+
+void VKTA_NetplayManager::ExitRoom() const {
+    Network::LeaveRoom(true);
+}
+
+void VKTA_NetplayManager::ExitLobby() const {
+    Network::LeaveLobby();
+}
+
+void VKTA_NetplayManager::LoadLevel(std::string_view level) const {
+    Network::LoadLevel(level);
+}
+
+void VKTA_NetplayManager::OnCreate() {
+    if (Instance) {
+        SetEnabled(false);
+        Object().Destroy();
+        return;
+    }
+    Instance = this;
+    Object().Root().KeepAcrossScenes();
+    View()->RegisterCall("RPCChat", *this, &VKTA_NetplayManager::RPCChat);
+}
+
+void VKTA_NetplayManager::OnFirstFrame() {
+    status->text = "Ready to connect";
+    nickPanel->SetText(sample_rooms::NewNickname());
+}
+
+void VKTA_NetplayManager::OnFrame() {
+    const bool inLobby = Network::InLobby();
+    SetLabel(totalOnlinePlayers,
+             inLobby ? fmt::format("Total Online Players: {}", Network::PlayerCount()) : "");
+    SetLabel(totalRooms, inLobby ? fmt::format("Total Online Rooms: {}", Network::RoomCount()) : "");
+    SetLabel(region, inLobby ? "Region: " + Network::Region() : "");
+}
+
+void VKTA_NetplayManager::OnConnectedToMaster() {
+    Log::Info("Connected to server");
+    Log::Info("Entering to lobby");
+    status->text = "Entering to lobby";
+    SetLabel(informer, "");
+    Network::JoinLobby();
+    VKTA_Events::Event_OnVKTAUIInformer("Connected to server, Entering to lobby");
+}
+
+void VKTA_NetplayManager::OnJoinedLobby() {
+    Show(Screen::Lobby, "Entered to lobby");
+    VKTA_Events::Event_OnVKTAUIInformer("Entering to lobby");
+}
+
+void VKTA_NetplayManager::OnLeftLobby() {
+    Show(Screen::Nickname, "Exited to lobby");
+}
+
+void VKTA_NetplayManager::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
+    for (const auto& [name, row] : std::exchange(roomListEntries, {})) {
+        row->Destroy();
+    }
+    UpdateRoomCache(cachedRoomList, rooms);
+    for (const auto& [name, room] : cachedRoomList) {
+        SceneObject& row = *roomPrefab.Spawn(*roomsContent);
+        row.Get<VKTA_NetplayUIRoom>()->Check(name, fmt::format("{} / {}", room.playerCount, room.maxPlayers));
+        roomListEntries[name] = row;
+    }
+    SetShown(noRoomsYet, roomListEntries.empty());
+}
+
+void VKTA_NetplayManager::OnLeftRoom() {
+    Show(Screen::Lobby, "Exited room");
+}
+
+void VKTA_NetplayManager::OnDisconnected(DisconnectCause /*cause*/) {
+    SetLabel(informer, "");
+    Show(Screen::Nickname, "Disconnected");
+}
+
+void VKTA_NetplayManager::RPCChat(const std::string& /*nickName*/, const std::string& text,
+                                  const MessageInfo& info) {
+    SceneObject& line = *chatLinePrefab.Spawn(*chatLinesContent);
+    line.Get<VKTA_NetplayUIChatLine>()->Line(SenderName(info) + " : " + ChatText(text));
+    chatLines.emplace_back(line);
+    KeepChatLines(chatLinesKept);
+}
+
+void VKTA_NetplayManager::EnterRoom(const std::string& news) {
+    // The room is about to replay its own lines.
+    KeepChatLines(0);
+    Show(Screen::Room, news);
+    VKTA_Events::Event_OnVKTAUIInformer(news + ", You can spawn your vehicle from 'Options' menu");
+    LoadLevel(gameplaySceneName);
+}
+
+void VKTA_NetplayManager::Show(Screen screen, std::string_view news) const {
+    Log::Info("{}", news);
+    status->text = news;
+    nickPanel->Object().SetActive(screen == Screen::Nickname);
+    SetShown(browseRoomsPanel, screen == Screen::Lobby);
+    SetShown(createRoomButton, screen == Screen::Lobby);
+    SetShown(exitRoomButton, screen == Screen::Room);
+    SetShown(chatLinesPanel, screen == Screen::Room);
+}
+
+void VKTA_NetplayManager::KeepChatLines(int count) {
+    while (Count(chatLines) > count) {
+        chatLines.front()->Destroy();
+        chatLines.erase(chatLines.begin());
+    }
+}
+
+}  // namespace driftline

@@ -1,0 +1,191 @@
+#include "online/vehicle/netplay_sync.h"
+
+#include "engine/net/client/network.h"
+#include "engine/render/camera.h"
+#include "engine/render/world_text.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/drivetrain/differential.h"
+#include "vehicle/drivetrain/engine.h"
+#include "vehicle/drivetrain/gearbox.h"
+#include "vehicle/effects/lights.h"
+#include "vehicle/input.h"
+#include "vehicle/scene_manager.h"
+
+namespace driftline {
+namespace {
+
+constexpr float snapDistance = 15.0f;
+constexpr float followRate = 5.0f;  ///< Per second.
+
+// Far beyond any car, and well within what the simulation can take.
+constexpr float highestRpm = 30000.0f;
+constexpr float highestTorque = 1e5f;
+
+}  // namespace
+
+VKTA_CarController* VKTA_NetplaySync::CarController() const {
+    if (!_carController) {
+        _carController = GetInParents<VKTA_CarController>();
+    }
+    return _carController;
+}
+
+void VKTA_NetplaySync::GetInitialValues() {
+    StateStream own;
+    WriteState(own);
+    if (!own.Values().empty()) {
+        ReadState(own, {});
+    }
+    currentVelocity = Vec3::zero;
+}
+
+void VKTA_NetplaySync::CreateNickText() {
+    SceneObject& label = Object().AddChild("NickName TextMesh", {0.0f, 2.0f, 0.0f});
+    label.SetLocalScale(Vec3::one * 0.25f);
+    nicknameText = label.Add<WorldText>([](WorldText& text) { text.fontSize = 25.0f; });
+}
+
+void VKTA_NetplaySync::WriteState(StateStream& stream) const {
+    const VKTA_CarController* car = CarController();
+    if (car == nullptr) {
+        return;
+    }
+    const VKTA_Differential* differential = car->Differential();
+    stream.Write(car->throttleInput_V, car->brakeInput_V, car->steerInput_V, car->handbrakeInput_V,
+                 car->nosInput_V, car->clutchInput_V);
+    stream.Write(car->engineRPM, car->currentGear, car->shiftingNow, car->engineStarting, car->engineRunning,
+                 car->direction);
+    stream.Write(differential != nullptr ? differential->outputLeft : 0.0f,
+                 differential != nullptr ? differential->outputRight : 0.0f);
+    stream.Write(car->lowBeamLights, car->highBeamLights, car->indicatorsLeftLights,
+                 car->indicatorsRightLights, car->indicatorsAllLights);
+    stream.Write(Object().Position(), Object().Rotation(), car->Rigid().velocity);
+}
+
+void VKTA_NetplaySync::ReadState(StateStream& stream, const MessageInfo& /*info*/) {
+    if (CarController() == nullptr) {
+        return;
+    }
+    stream.Read(gasInput, brakeInput, steerInput, handbrakeInput, boostInput, clutchInput);
+    stream.Read(engineRPM, gear, changingGear, engineStarting, engineRunning, direction);
+    stream.Read(differentialOutputLeft, differentialOutputRight);
+    stream.Read(lowBeamHeadLightsOn, highBeamHeadLightsOn, indicatorsLeft, indicatorsRight, indicatorsAll);
+    stream.Read(correctPlayerPos, correctPlayerRot, currentVelocity);
+    updateTime = Time::Now();
+    LimitReceivedValues();
+}
+
+void VKTA_NetplaySync::OnFirstFrame() {
+    // A late joiner's copy can have its first update before its first frame.
+    if (View() == nullptr || !View()->HasReceivedState()) {
+        GetInitialValues();
+    }
+    CreateNickText();
+    if (NetworkView* view = View()) {
+        view->Observe(*this);
+        view->sync = NetworkView::Sync::Unreliable;
+    }
+}
+
+void VKTA_NetplaySync::OnPhysicsStep() {
+    if (!Network::IsConnectedAndReady() || CarController() == nullptr || View() == nullptr) {
+        return;
+    }
+    isMine = View()->IsMine();
+    if (View()->ownership == NetworkView::Ownership::Fixed) {
+        SetOverrides(!isMine);
+    }
+    if (!isMine) {
+        FollowPose();
+        ApplyInputs();
+        ApplyDrivetrain();
+        ApplyLights();
+    }
+    ShowNickname();
+}
+
+// The receiver clamps the pedals, and the gearbox the gear.
+void VKTA_NetplaySync::LimitReceivedValues() {
+    engineRPM = Clamp(engineRPM, 0.0f, highestRpm);
+    differentialOutputLeft = Clamp(differentialOutputLeft, -highestTorque, highestTorque);
+    differentialOutputRight = Clamp(differentialOutputRight, -highestTorque, highestTorque);
+}
+
+void VKTA_NetplaySync::SetOverrides(bool on) const {
+    if (VKTA_Input* receiver = _carController->Inputs()) {
+        receiver->overrideInternalInputs = on;
+        receiver->overrideExternalInputs = on;
+    }
+    if (VKTA_Engine* engine = _carController->Engine()) {
+        engine->overrideEngineRPM = on;
+    }
+    if (VKTA_Gearbox* gearbox = _carController->Gearbox()) {
+        gearbox->overrideGear = on;
+    }
+    if (VKTA_Differential* differential = _carController->Differential()) {
+        differential->overrideDifferential = on;
+    }
+}
+
+void VKTA_NetplaySync::FollowPose() const {
+    const Pose now = Object().WorldPose();
+    if (Distance(now.position, correctPlayerPos) >= snapDistance) {
+        Object().SetWorldPose({correctPlayerPos, correctPlayerRot});
+        return;
+    }
+    const Vec3 target = correctPlayerPos + currentVelocity * (Time::Now() - updateTime);
+    const float blend = Time::Delta() * followRate;
+    Object().SetWorldPose({Lerp(now.position, target, blend), Lerp(now.rotation, correctPlayerRot, blend)});
+}
+
+void VKTA_NetplaySync::ApplyInputs() const {
+    if (VKTA_Input* receiver = _carController->Inputs()) {
+        receiver->OverrideInputs({.throttleInput = gasInput,
+                                  .brakeInput = brakeInput,
+                                  .steerInput = steerInput,
+                                  .handbrakeInput = handbrakeInput,
+                                  .clutchInput = clutchInput,
+                                  .nosInput = boostInput});
+    }
+}
+
+void VKTA_NetplaySync::ApplyDrivetrain() const {
+    if (VKTA_Engine* engine = _carController->Engine()) {
+        engine->engineStarting = engineStarting;
+        engine->engineRunning = engineRunning;
+        engine->engineRPM = engineRPM;
+    }
+    if (VKTA_Gearbox* gearbox = _carController->Gearbox()) {
+        gearbox->OverrideGear(gear, direction != 1);
+        gearbox->shiftingNow = changingGear;
+    }
+    if (VKTA_Differential* differential = _carController->Differential()) {
+        differential->OverrideDifferential(differentialOutputLeft, differentialOutputRight);
+    }
+    // Other parts multiply by it.
+    _carController->direction = direction == 1 ? 1 : -1;
+}
+
+void VKTA_NetplaySync::ApplyLights() const {
+    if (VKTA_Lights* lights = _carController->Lights()) {
+        lights->lowBeamHeadlights = lowBeamHeadLightsOn;
+        lights->highBeamHeadlights = highBeamHeadLightsOn;
+        lights->indicatorsLeft = indicatorsLeft;
+        lights->indicatorsRight = indicatorsRight;
+        lights->indicatorsAll = indicatorsAll;
+    }
+}
+
+void VKTA_NetplaySync::ShowNickname() const {
+    const NetworkPlayer* owner = isMine ? nullptr : View()->Owner();
+    if (owner == nullptr) {
+        nicknameText->text.clear();
+        return;
+    }
+    nicknameText->text = owner->nickname;
+    if (const Camera* camera = VKTA_SceneManager::Instance().activeMainCamera) {
+        nicknameText->Object().SetRotation(camera->Object().Rotation());
+    }
+}
+
+}  // namespace driftline

@@ -1,0 +1,23 @@
+#include "world/on_foot/player_car_collider.h"
+
+#include "engine/scene/find.h"
+#include "online/optional_widgets.h"
+
+namespace driftline {
+
+void Player_CarCollider::OnCreate() {
+    CarEnter_Button = FindObject("CarEnter_Button");
+}
+
+// Hiding the character ends its contacts without a word.
+void Player_CarCollider::OnDisable() {
+    SetShown(CarEnter_Button, false);
+}
+
+void Player_CarCollider::ShowButtonFor(const Collision& collision, bool shown) const {
+    if (collision.collider->Object().HasTag(carTag) || collision.Object().HasTag(carTag)) {
+        SetShown(CarEnter_Button, shown);
+    }
+}
+
+}  // namespace driftline
