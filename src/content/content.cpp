@@ -3,6 +3,7 @@
 #include "content/cars/cars.h"
 #include "content/online/netplay_vehicles.h"
 #include "content/scenes/scene_builders.h"
+#include "content/weapons/player.h"
 #include "engine/scene/scenes.h"
 
 namespace driftline {
@@ -23,9 +24,9 @@ constexpr SceneEntry sceneTable[] = {
 
     {3, "CityNight", nullptr},
 
-    {4, "ShooterMenu", nullptr},
+    {4, "ShooterMenu", BuildShooterMenuScene},
 
-    {5, "ShooterRange", nullptr},
+    {5, "ShooterRange", BuildShooterRangeScene},
 
     {6, "ProvingGround", BuildProvingGroundScene},
 
@@ -52,6 +53,7 @@ void RegisterAssets() {
     RegisterNetplayVehicles();
 
     // Shooter
+    RegisterShooterAssets();
 
     // World and traffic
 }
