@@ -30,7 +30,7 @@ constexpr SceneEntry sceneTable[] = {
 
     {6, "ProvingGround", BuildProvingGroundScene},
 
-    {7, "CarSelection", nullptr},
+    {7, "CarSelection", BuildCarSelectionScene},
 
     {8, "VKTA_Scene_NetplayLobby", nullptr},
 

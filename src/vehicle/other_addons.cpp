@@ -7,6 +7,7 @@
 #include "vehicle_control/camera/exterior_cameras.h"
 #include "vehicle_control/drivers/ai.h"
 #include "vehicle_control/drivers/recorder.h"
+#include "vehicle_control/hud/visual_dashboard.h"
 
 namespace driftline {
 
@@ -15,7 +16,7 @@ VKTA_Nos* VKTA_OtherAddons::Nos() const {
 }
 
 VKTA_Visual_Dashboard* VKTA_OtherAddons::Dashboard() const {
-    return _dashboard;
+    return Collected(_dashboard, Object());
 }
 
 VKTA_Exterior_Cameras* VKTA_OtherAddons::ExteriorCameras() const {

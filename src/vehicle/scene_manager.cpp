@@ -10,6 +10,7 @@
 #include "vehicle/events.h"
 #include "vehicle/settings.h"
 #include "vehicle_control/camera/camera.h"
+#include "vehicle_control/hud/ui_manager.h"
 
 namespace driftline {
 namespace {
@@ -53,6 +54,11 @@ std::optional<int> VKTA_SceneManager::Terrains::TopLayerAt(Vec3 position) const 
         }
     }
     return std::nullopt;
+}
+
+VKTA_CarController* VKTA_SceneManager::PlayerVehicle() {
+    const VKTA_SceneManager* manager = Existing();
+    return manager != nullptr ? manager->activePlayerVehicle.Get() : nullptr;
 }
 
 bool VKTA_SceneManager::SetBehavior(int behaviorIndex) {
@@ -157,6 +163,7 @@ void VKTA_SceneManager::ListenToAnnouncements() {
     VKTA_Events::OnVKTASpawned.Subscribe(*this, &VKTA_SceneManager::AddVehicle);
     VKTA_Events::OnVKTADestroyed.Subscribe(*this, &VKTA_SceneManager::RemoveVehicle);
     VKTA_Events::OnVKTACameraSpawned.Subscribe(*this, [this](VKTA_Camera& rig) { activePlayerCamera = rig; });
+    VKTA_Events::OnVKTAUISpawned.Subscribe(*this, [this](VKTA_UIManager& hud) { activePlayerCanvas = hud; });
 }
 
 void VKTA_SceneManager::AddVehicle(VKTA_CarController& car) {

@@ -44,13 +44,15 @@ public:
     Ref<VKTA_UIManager> activePlayerCanvas;
     Ref<Camera> activeMainCamera;
     bool registerLastVehicleAsPlayer = true;    ///< Every car that is enabled becomes the player's.
-    bool disableUIWhenNoPlayerVehicle = false;  ///< Has no effect.
+    bool disableUIWhenNoPlayerVehicle = false;  ///< The HUD hides its dial and pedals meanwhile.
     std::vector<Ref<VKTA_CarController>> allVehicles;
 
     std::vector<Ref<TerrainCollider>> allTerrains;
     std::vector<Terrains> terrains;
     bool terrainsInitialized = false;
 
+    /// Null without one. It creates no scene manager.
+    static VKTA_CarController* PlayerVehicle();
     /// Selects a preset for every car. An index that names none logs an error and changes nothing.
     static bool SetBehavior(int behaviorIndex);
 

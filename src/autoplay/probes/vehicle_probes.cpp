@@ -7,10 +7,7 @@ namespace {
 
 using Car = VKTA_CarController;
 
-const Car* PlayerCar() {
-    const VKTA_SceneManager* manager = VKTA_SceneManager::Existing();
-    return manager != nullptr ? manager->activePlayerVehicle.Get() : nullptr;
-}
+constexpr auto playerCar = VKTA_SceneManager::PlayerVehicle;
 
 float SlideAngle(const Car& car) {
     const Vec3 velocity = car.Rigid().LocalVelocity().WithY(0.0f);
@@ -18,25 +15,25 @@ float SlideAngle(const Car& car) {
 }
 
 void AddPoseProbes(ProbeTable& table) {
-    table.AddFor(PlayerCar, "car.x", [](const Car& car) { return car.Object().Position().x; });
-    table.AddFor(PlayerCar, "car.y", [](const Car& car) { return car.Object().Position().y; });
-    table.AddFor(PlayerCar, "car.z", [](const Car& car) { return car.Object().Position().z; });
-    table.AddFor(PlayerCar, "car.yaw", [](const Car& car) { return car.Object().EulerAngles().y; });
-    table.AddFor(PlayerCar, "car.up", [](const Car& car) { return car.Object().Up().y; });
-    table.AddFor(PlayerCar, "car.slide", SlideAngle);
+    table.AddFor(playerCar, "car.x", [](const Car& car) { return car.Object().Position().x; });
+    table.AddFor(playerCar, "car.y", [](const Car& car) { return car.Object().Position().y; });
+    table.AddFor(playerCar, "car.z", [](const Car& car) { return car.Object().Position().z; });
+    table.AddFor(playerCar, "car.yaw", [](const Car& car) { return car.Object().EulerAngles().y; });
+    table.AddFor(playerCar, "car.up", [](const Car& car) { return car.Object().Up().y; });
+    table.AddFor(playerCar, "car.slide", SlideAngle);
 }
 
 }  // namespace
 
 void AddVehicleProbes(ProbeTable& table) {
     AddPoseProbes(table);
-    table.AddFor(PlayerCar, "car.name", [](const Car& car) { return car.Object().Name(); });
-    table.AddFor(PlayerCar, "car.speed", &Car::physicalSpeed);
-    table.AddFor(PlayerCar, "car.rpm", &Car::engineRPM);
-    table.AddFor(PlayerCar, "car.gear",
+    table.AddFor(playerCar, "car.name", [](const Car& car) { return car.Object().Name(); });
+    table.AddFor(playerCar, "car.speed", &Car::physicalSpeed);
+    table.AddFor(playerCar, "car.rpm", &Car::engineRPM);
+    table.AddFor(playerCar, "car.gear",
                  [](const Car& car) { return car.direction < 0 ? -1 : car.currentGear + 1; });
-    table.AddFor(PlayerCar, "car.throttle", &Car::throttleInput_P);
-    table.AddFor(PlayerCar, "car.steer", &Car::steerInput_P);
+    table.AddFor(playerCar, "car.throttle", &Car::throttleInput_P);
+    table.AddFor(playerCar, "car.steer", &Car::steerInput_P);
 }
 
 }  // namespace driftline

@@ -37,7 +37,9 @@ CarAssembly BuildCar(SceneObject& root, const CarSpec& spec) {
 
     // Damage and towing
 
-    // Cabin, cameras and drivers
+    FitDashboard(assembly);
+    FitDriver(assembly);
+    FitCameraMounts(assembly);
 
     return assembly;
 }

@@ -7,7 +7,9 @@
 #include "engine/scene/assets.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle_control/drivers/records.h"
+#include "vehicle_control/camera/camera.h"
 #include "vehicle_control/input/input_manager.h"
+#include "vehicle_control/samples/demo_vehicles.h"
 
 namespace driftline {
 namespace {
@@ -23,9 +25,17 @@ std::vector<CarSpec> ReadCarSpecs() {
     return specs;
 }
 
+VKTA_DemoVehicles SampleVehicles() {
+    VKTA_DemoVehicles list;
+    for (const CarSpec& spec : CarSpecs()) {
+        list.vehicles.push_back(CarTemplate(spec.name));
+    }
+    return list;
+}
+
 template <class Manager>
-void AddManager() {
-    SceneObject::Create(Manager::typeName).template Add<Manager>();
+Manager& AddManager() {
+    return SceneObject::Create(Manager::typeName).template Add<Manager>();
 }
 
 }  // namespace
@@ -35,6 +45,7 @@ void RegisterVehicleContent() {
     RegisterVehicleSettings();
     RegisterGrounds();
     Assets::Register<VKTA_Records>(VKTA_Records::assetName, [] { return VKTA_Records{}; });
+    Assets::Register<VKTA_DemoVehicles>(VKTA_DemoVehicles::assetName, SampleVehicles);
 }
 
 const std::vector<CarSpec>& CarSpecs() {
@@ -56,11 +67,14 @@ Template CarTemplate(std::string_view name) {
     });
 }
 
-void AddDrivingSystems(int preset) {
+DrivingSystems AddDrivingSystems(int preset) {
     VKTA_SceneManager::SetBehavior(preset);
-    AddManager<VKTA_SceneManager>();
+    auto& scene = AddManager<VKTA_SceneManager>();
     AddManager<VKTA_InputManager>();
-    VKTA_Settings::Instance().VKTAMainCamera.Place();
+    const VKTA_Settings& settings = VKTA_Settings::Instance();
+    settings.VKTACinematicCamera.Place();
+    settings.VKTAFixedCamera.Place();
+    return {scene, *settings.VKTAMainCamera.Place().Get<VKTA_Camera>()};
 }
 
 }  // namespace driftline

@@ -5,6 +5,9 @@
 
 namespace driftline {
 
+class VKTA_Camera;
+class VKTA_SceneManager;
+
 /// The indices of the shipped presets in VKTA_Settings::behaviorTypes.
 namespace presets {
 inline constexpr int stable = 0;
@@ -23,8 +26,13 @@ const CarSpec& CarSpecNamed(std::string_view name);
 /// The complete vehicle, with nothing of the career or the network on it.
 Template CarTemplate(std::string_view name);
 
+struct DrivingSystems {
+    VKTA_SceneManager& scene;
+    VKTA_Camera& camera;
+};
+
 /// For a scene builder, before its cars: the scene manager, the input manager and the player camera. It
 /// selects the preset too, because the choice of the last scene would otherwise stay.
-void AddDrivingSystems(int preset);
+DrivingSystems AddDrivingSystems(int preset);
 
 }  // namespace driftline

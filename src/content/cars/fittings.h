@@ -7,6 +7,9 @@ namespace driftline {
 // The steps of BuildCar: one for each kind of equipment, each in a source of its own.
 
 void FitBodywork(CarAssembly& assembly);
+void FitDashboard(CarAssembly& assembly);
+void FitDriver(CarAssembly& assembly);
+void FitCameraMounts(CarAssembly& assembly);
 void FitControls(CarAssembly& assembly);
 void FitDrivetrain(CarAssembly& assembly);
 void FitAids(CarAssembly& assembly);

@@ -2,6 +2,7 @@
 
 #include "content/cars/camera_rig.h"
 #include "content/cars/presets.h"
+#include "content/screens/driving/parts.h"
 #include "engine/core/data_node.h"
 #include "engine/input/named_axes.h"
 #include "engine/platform/process.h"
@@ -42,7 +43,12 @@ VKTA_Settings ShippedSettings(std::vector<BehaviorType> presets) {
 
     // Sounds, lamps and particles
 
-    // HUD and auxiliary cameras
+    settings.VKTACinematicCamera = CinematicCameraTemplate();
+    settings.VKTAFixedCamera = FixedCameraTemplate();
+    settings.VKTAHoodCamera = HoodCameraTemplate();
+    settings.VKTAWheelCamera = WheelCameraTemplate();
+    settings.VKTACanvas = DrivingHudTemplate();
+    settings.VKTADash = RevNeedleTemplate();
 
     // Telemetry
 

@@ -4,6 +4,7 @@
 #include "content/kit/widgets.h"
 #include "content/scenes/proving_ground/parts.h"
 #include "content/scenes/scene_builders.h"
+#include "content/screens/driving_hud.h"
 
 namespace driftline {
 namespace {
@@ -11,7 +12,10 @@ namespace {
 constexpr std::string_view playerCar = "Target";
 
 void AddScreens() {
-    AddPauseMenu(ScreenCanvas("Canvas"), DrivingKeys());
+    AddDrivingHud();
+    SceneObject& canvas = ScreenCanvas("Canvas");
+    proving_ground::AddTestMenus(canvas);
+    AddTouchOptions(AddPauseMenu(canvas, DrivingKeys()).options);
 }
 
 }  // namespace
@@ -22,6 +26,7 @@ void BuildProvingGroundScene() {
     proving_ground::AddLevelGround();
     proving_ground::AddRamp();
     proving_ground::AddTerrain();
+    proving_ground::AddTeleporter();
     proving_ground::AddSurroundings();
 
     // The yard and the course

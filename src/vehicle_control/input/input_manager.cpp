@@ -4,6 +4,7 @@
 #include "engine/input/named_axes.h"
 #include "vehicle/settings.h"
 #include "vehicle_control/input/input_actions.h"
+#include "vehicle_control/input/mobile/mobile_inputs.h"
 
 namespace driftline {
 namespace {
@@ -67,10 +68,12 @@ void VKTA_InputManager::OverrideInputs(const VKTA_Inputs& overridedInputs) {
 
 void VKTA_InputManager::OnFrame() {
     const VKTA_Settings& settings = VKTA_Settings::Instance();
-    if (overrideInputs || settings.mobileControllerEnabled) {
+    if (overrideInputs) {
         return;
     }
-    if (settings.useNewInputSystem) {
+    if (settings.mobileControllerEnabled) {
+        ReadMobileControls();
+    } else if (settings.useNewInputSystem) {
         ReadActions();
     } else {
         ReadNamedAxes();
@@ -96,6 +99,16 @@ void VKTA_InputManager::ReadActions() {
               .clutchInput = actions.Vehicle.Clutch.Value(),
               .nosInput = actions.Vehicle.NOS.Value(),
               .mouseInput = actions.Camera.Orbit.Vector()};
+}
+
+void VKTA_InputManager::ReadMobileControls() {
+    if (const VKTA_MobileInputs* controls = VKTA_MobileInputs::Instance()) {
+        inputs.throttleInput = controls->throttleInput;
+        inputs.brakeInput = controls->brakeInput;
+        inputs.steerInput = controls->steerInput;
+        inputs.handbrakeInput = controls->ebrakeInput;
+        inputs.nosInput = controls->nosInput;
+    }
 }
 
 void VKTA_InputManager::ReadNamedAxes() {

@@ -73,6 +73,7 @@ private:
 
     static VKTA_InputActions& Actions();
     void ReadActions();
+    void ReadMobileControls();
     void ReadNamedAxes();
     void ReadCommandKeys() const;
 

@@ -1,0 +1,88 @@
+#include "content/cars/fittings.h"
+#include "content/people/figure.h"
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/assets.h"
+#include "vehicle/settings.h"
+#include "vehicle_control/camera/exterior_cameras.h"
+#include "vehicle_control/hud/character_controller.h"
+#include "vehicle_control/hud/visual_dashboard.h"
+
+namespace driftline {
+namespace {
+
+constexpr float dialDegrees = 270.0f;
+constexpr float speedDialKmh = 240.0f;
+constexpr float driverVisibleTo = 40.0f;
+
+bool IsRidden(const CarAssembly& assembly) {
+    return assembly.spec.body == BodyStyle::Motorbike;
+}
+
+Light& AddDashLight(CarAssembly& assembly) {
+    const CabinModel& cabin = assembly.model.cabin;
+    auto& light =
+        assembly.body.AddChild("Dash Light", Lerp(cabin.driverEye, cabin.steeringWheel.pose.position, 0.4f))
+            .Add<Light>();
+    light.color = palette::lampLight;
+    light.intensity = 0.0f;
+    light.range = 1.1f;
+    return light;
+}
+
+AnimatorControllerPtr SteeringController() {
+    return Assets::Shared<AnimatorController>("Driver", [] {
+        return AnimatorController{
+            .states = {
+                {.name = "Steer",
+                 .blendParameter = std::string(VKTA_CharacterController::turnParameter),
+                 .blend = {
+                     {-1.0f, SteeringPose(1.0f)}, {0.0f, SteeringPose(0.0f)}, {1.0f, SteeringPose(-1.0f)}}}}};
+    });
+}
+
+}  // namespace
+
+void FitDashboard(CarAssembly& assembly) {
+    auto& dashboard = assembly.addons.AddChild("VKTA_Dashboard").Add<VKTA_Visual_Dashboard>();
+    dashboard.steeringWheel = assembly.steeringWheel;
+    dashboard.rPMDial = {.dial = assembly.rpmNeedle, .multiplier = dialDegrees / assembly.spec.engine.maxRpm};
+    dashboard.speedDial = {.dial = assembly.speedNeedle, .multiplier = dialDegrees / speedDialKmh};
+    if (IsRidden(assembly)) {
+        dashboard.steeringAngleMultiplier = 0.5f;
+        return;
+    }
+    dashboard.interiorLights = {
+        {.light = AddDashLight(assembly), .intensity = 0.6f, .renderMode = LightRenderMode::PerVertex}};
+}
+
+void FitDriver(CarAssembly& assembly) {
+    if (IsRidden(assembly)) {
+        return;
+    }
+    const CabinModel& cabin = assembly.model.cabin;
+    SceneObject& figure = AddFigure(assembly.body, VKTA_CharacterController::figureName);
+    Seat(figure, {.hip = cabin.driverHip,
+                  .rightHand = cabin.steeringWheel.pose.ToWorld({0.17f, 0.0f, -0.02f}),
+                  .rightFoot = cabin.driverHip + Vec3{0.14f, -0.1f, 0.72f}});
+    figure.ForEachInChildren<MeshRenderer>([](MeshRenderer& limb) {
+        limb.castsShadows = false;
+        limb.visibleTo = driverVisibleTo;
+    });
+    figure.Add<Animator>().controller = SteeringController();
+    assembly.root.Add<VKTA_CharacterController>();
+}
+
+void FitCameraMounts(CarAssembly& assembly) {
+    const VKTA_Settings& settings = VKTA_Settings::Instance();
+    SceneObject& mounts = assembly.addons.AddChild("VKTA_ExteriorCameras");
+    mounts.Add<VKTA_Exterior_Cameras>();
+    settings.VKTAHoodCamera.Place({.parent = &mounts}).SetLocalPosition(assembly.model.cabin.driverEye);
+
+    // Beside the door, looking past the front tyre.
+    const AxleModel& axle = assembly.model.frontAxle;
+    const Vec3 beside{-assembly.model.bounds.High().x - 0.3f, axle.wheelRadius + 0.25f, axle.z - 1.9f};
+    settings.VKTAWheelCamera.Place({.parent = &mounts}).SetLocalPose({beside, Quat::Euler(2.0f, 4.0f, 0.0f)});
+}
+
+}  // namespace driftline

@@ -1,0 +1,98 @@
+#include "content/cars/cars.h"
+#include "content/kit/widgets.h"
+#include "content/scenes/proving_ground/parts.h"
+#include "content/screens/driving/parts.h"
+#include "vehicle/scene_manager.h"
+#include "vehicle/settings.h"
+#include "vehicle_control/hud/facade_panel.h"
+#include "vehicle_control/hud/selectors.h"
+#include "vehicle_control/samples/demo.h"
+
+namespace driftline::proving_ground {
+namespace {
+
+using Command = VKTA_UI_DashboardButton::ButtonType;
+
+constexpr Vec2 aidButtonSize{116.0f, 46.0f};
+
+void AddSpawnMenu(SceneObject& panel) {
+    auto& demo = panel.Add<VKTA_Demo>();
+    demo.selectedVehicleIndex = 0;
+    std::vector<std::string> names;
+    std::ranges::transform(CarSpecs(), std::back_inserter(names), &CarSpec::displayName);
+
+    Heading(panel, "Change vehicle");
+    DropdownRow(panel, "Vehicle", names, Bind(demo, &VKTA_Demo::SelectVehicle));
+    Named(TextButton(panel, "Drive it", Bind(demo, &VKTA_Demo::Spawn), {ButtonStyle::Primary}), "Spawn");
+}
+
+void AddHandlingMenu(SceneObject& panel) {
+    std::vector<std::string> names;
+    std::ranges::transform(VKTA_Settings::Instance().behaviorTypes, std::back_inserter(names),
+                           &BehaviorType::behaviorName);
+    Heading(panel, "Handling");
+    Dropdown& presets = DropdownRow(panel, "Preset", names);
+    auto& selector = presets.Object().Add<VKTA_UI_SetBehaviorType>();
+    presets.onValueChanged.Subscribe(selector, &VKTA_UI_SetBehaviorType::SetBehaviorType);
+
+    const std::pair<std::string_view, Command> aids[] = {
+        {"ABS", Command::ABS},
+        {"ESP", Command::ESP},
+        {"TCS", Command::TCS},
+        {"Steer aid", Command::SteeringHelper},
+        {"Grip aid", Command::TractionHelper},
+        {"Spin aid", Command::AngularDragHelper},
+        {"Turn aid", Command::TurnHelper},
+    };
+    SceneObject& grid = Grid(panel, "Aids", 3, aidButtonSize);
+    for (const auto& [name, command] : aids) {
+        Button& button = BlankButton(grid, name, aidButtonSize);
+        Named(BodyText(button.Object(), name), "Text").fontSize = 19.0f;
+        // A preset switches aids too, a moment after it is chosen.
+        auto& aid = *AsDashboardButton(button, command).Get<VKTA_UI_DashboardButton>();
+        VKTA_SceneManager::OnBehaviorChanged.Subscribe(
+            aid, [&aid] { aid.CallAfter(0.1f, [&aid] { aid.CheckImage(); }); });
+    }
+}
+
+void AddFacadeMenu(SceneObject& panel) {
+    auto& test = panel.Add<VKTA_UI_APITest>();
+    test.spawnableVehicle = CarTemplate("Target");
+    Heading(panel, "Spare car");
+    Button& park = Named(TextButton(panel, "Drop one behind me"), "DropSpareCar");
+    const std::array switches{
+        &SwitchRow(panel, "Camera follows it", false, Bind(test, &VKTA_UI_APITest::Register)),
+        &SwitchRow(panel, "Takes my input", false, Bind(test, &VKTA_UI_APITest::SetCanControl)),
+        &SwitchRow(panel, "Engine runs", false, Bind(test, &VKTA_UI_APITest::SetEngine))};
+    park.onClick.Subscribe(test, [&test, switches] {
+        VKTA_SceneManager::Instance().registerLastVehicleAsPlayer = false;
+        test.SpawnVKT();
+        for (Toggle* toggle : switches) {
+            toggle->SetOnWithoutNotify(false);
+        }
+    });
+}
+
+}  // namespace
+
+void AddTestMenus(SceneObject& canvas) {
+    constexpr float panelWidth = 420.0f;
+    const Spot belowButtons{
+        Anchor::TopLeft, {screenMargin, screenMargin + controlHeight + widgetGap}, {panelWidth, 0}};
+    SceneObject& buttons = Row(canvas, "TestMenuButtons", {Anchor::TopLeft, {screenMargin, screenMargin}});
+    SceneObject& panels = Page(canvas, "TestMenus");
+    const auto addMenu = [&](std::string name, Icon icon, void (*fill)(SceneObject&)) {
+        SceneObject& panel = Hidden(Panel(panels, name + "Panel", belowButtons));
+        fill(panel);
+        IconButton(buttons, name, icon, Bind(panel, [&panels, &panel] {
+                       for (SceneObject* other : panels.Children()) {
+                           other->SetActive(other == &panel && !panel.IsActiveSelf());
+                       }
+                   }));
+    };
+    addMenu("Vehicles", Icon::Car, AddSpawnMenu);
+    addMenu("Handling", Icon::Sliders, AddHandlingMenu);
+    addMenu("SpareCar", Icon::Cone, AddFacadeMenu);
+}
+
+}  // namespace driftline::proving_ground
