@@ -12,6 +12,7 @@
 #include "vehicle/scene_manager.h"
 #include "vehicle/settings.h"
 #include "vehicle/stability.h"
+#include "vehicle_control/drivers/recorder.h"
 
 namespace driftline {
 namespace {
@@ -119,6 +120,10 @@ void VKTA_UIManager::ShowAddons() const {
     if (NOS) {
         const VKTA_Nos* bottle = addons != nullptr ? addons->Nos() : nullptr;
         NOS->SetFillAmount(bottle != nullptr ? bottle->amount : 0.0f);
+    }
+    if (const VKTA_Recorder* recorder = addons != nullptr ? addons->Recorder() : nullptr) {
+        ShowIfLinked(recording, recorder->mode == VKTA_Recorder::Mode::Record);
+        ShowIfLinked(replaying, recorder->mode == VKTA_Recorder::Mode::Play);
     }
 }
 
