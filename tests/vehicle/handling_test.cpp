@@ -1,4 +1,4 @@
-// How the shipped coupé feels from the keyboard. These guard the tuning in assets/ as much as the code.
+// How the shipped vehicles feel from the keyboard. These guard the tuning in assets/ as much as the code.
 
 #include "support/car_test.h"
 
@@ -80,6 +80,35 @@ TEST_F(Handling, OppositeLockSwingsASlideOverWithoutASpin) {
     Hold(Key::A);
     EXPECT_LT(Watch(4).most, 55.0f);
     EXPECT_GT(SlideAngle(), 10.0f);
+}
+
+TEST_F(Handling, EveryVehicleStaysUprightInABendAndComesOutOfASlide) {
+    for (const char* name : {"Target1", "Target2", "Van", "Tractor", "MotorBike (1)"}) {
+        SCOPED_TRACE(name);
+        Start({.car = name});
+        EXPECT_LT(AccelerateTo(70), 9.0f);
+        HoldFor(Key::D, 3);
+        EXPECT_GT(car->Object().Up().y, 0.98f);
+
+        Start({.car = name, .preset = presets::drift});
+        FlickIntoRightHandSlide();
+        const float widest = Watch(4).most;
+        EXPECT_GT(widest, 12.0f);
+        EXPECT_LT(widest, 50.0f);
+        Release(Key::D);
+        Release(Key::W);
+        RunSeconds(2.5f);
+        EXPECT_LT(Watch(0.5f).most, 5.0f);
+    }
+}
+
+TEST_F(Handling, TheMotorbikeLeansIntoABendWithItsWheels) {
+    Start({.car = "MotorBike (1)"});
+    AccelerateTo(50);
+    HoldFor(Key::D, 1.5f);
+    const Vec3 bodyUp = car->Object().FindDescendant("Body")->Up();
+    EXPECT_GT(car->Object().DirectionToLocal(bodyUp).x, 0.4f);
+    EXPECT_NEAR(Dot(RearLeft().wheelModel->Right(), bodyUp), 0.0f, 0.01f);
 }
 
 TEST_F(Handling, GrassAndSandGripLessThanAsphalt) {

@@ -51,6 +51,7 @@ CarAssembly BuildRollingChassis(SceneObject& root, const CarSpec& spec) {
     FitControls(assembly);
     FitAids(assembly);
     FitDrivetrain(assembly);
+    FitLean(assembly);
     return assembly;
 }
 

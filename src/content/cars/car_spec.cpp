@@ -38,7 +38,6 @@ void Overlay(const DataNode& node, AxleSpec& axle) {
     ReadPositive(node, "spring", axle.spring);
     node.Read("damper", axle.damper);
     node.Read("antiRoll", axle.antiRoll);
-    node.Read("brakeTorque", axle.brakeTorque);
     node.Read("leastDriftGrip", axle.leastDriftGrip);
 }
 
@@ -59,6 +58,8 @@ void Overlay(const DataNode& file, CarSpec& car) {
     file.ReadEnum("drive", car.drive, {"Front", "Rear", "All"});
     file.Read("nitrous", car.nitrous);
     file.Read("steerAngle", car.steerAngle);
+    file.Read("tractionHelp", car.tractionHelp);
+    file.Read("brakeTorque", car.brakeTorque);
     file.Read("handbrake", car.handbrake);
     file.Read("leastHalfTrack", car.leastHalfTrack);
     file.Read("followsPresets", car.followsPresets);

@@ -31,7 +31,6 @@ struct AxleSpec {
     float spring = 0.0f;  ///< Of one wheel, as is the damper.
     float damper = 0.0f;
     float antiRoll = 0.0f;
-    float brakeTorque = 0.0f;  ///< N·m for both wheels together.
     /// The sideways grip of a sliding tyre in drift mode. The less at the rear, the wider a slide.
     float leastDriftGrip = 0.0f;
 };
@@ -55,7 +54,9 @@ struct CarSpec {
     bool nitrous = false;
 
     float steerAngle = 0.0f;
-    float handbrake = 0.0f;  ///< Times the rear brake torque.
+    float tractionHelp = 0.0f;  ///< The strength of that helper, which the showroom calls handling.
+    float brakeTorque = 0.0f;   ///< N·m on the front axle. The rear one takes its usual share of that.
+    float handbrake = 0.0f;     ///< Times the brake torque.
     /// The least distance of a wheel from the middle. It stands a two-wheeler on four unseen wheels.
     float leastHalfTrack = 0.0f;
     bool followsPresets = false;

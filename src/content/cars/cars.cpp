@@ -14,7 +14,7 @@
 namespace driftline {
 namespace {
 
-constexpr std::string_view carFiles[] = {"target"};
+constexpr std::string_view carFiles[] = {"target", "target1", "target2", "van", "tractor", "motorbike"};
 
 std::vector<CarSpec> ReadCarSpecs() {
     const DataNode base = DataNode::LoadAsset("cars/base.json");

@@ -3,6 +3,7 @@
 #include "vehicle/input.h"
 #include "vehicle/nos.h"
 #include "vehicle/stability.h"
+#include "vehicle/two_wheeler_lean.h"
 
 namespace driftline {
 
@@ -11,12 +12,22 @@ void FitControls(CarAssembly& assembly) {
 }
 
 void FitAids(CarAssembly& assembly) {
-    assembly.AddStage<VKTA_Stability>("VKTA_Stability");
+    assembly.AddStage<VKTA_Stability>("VKTA_Stability").tractionHelperStrength = assembly.spec.tractionHelp;
 
     auto& aero = assembly.AddStage<VKTA_AeroDynamics>("VKTA_Aero");
     aero.SetAuthoringDefaults();
     aero.COM->SetPosition(assembly.body.PointToWorld(assembly.spec.centerOfMass));
     aero.downForce = assembly.spec.downForce;
+}
+
+void FitLean(CarAssembly& assembly) {
+    if (assembly.model.rearAxle.halfTrack > 0.0f) {
+        return;
+    }
+    SceneObject& contactLine = assembly.root.AddChild("Lean", assembly.body.LocalPosition());
+    contactLine.Add<TwoWheelerLean>();
+    assembly.body.SetParent(&contactLine);
+    assembly.addons.SetParent(&contactLine);
 }
 
 void FitNitrous(CarAssembly& assembly) {

@@ -13,6 +13,9 @@
 namespace driftline {
 namespace {
 
+// With an even split an all-wheel-drive car pulls itself straight and will not drift.
+constexpr float rearBias = 0.5f;
+
 Curve TorqueCurveOf(const VKTA_Engine& engine) {
     const float peak = engine.maxTorqueAtRPM;
     return Curve::Smooth({{0.0f, 0.5f}, {peak / 2.0f, 0.85f}, {peak, 1.0f}, {engine.maxEngineRPM, 0.85f}});
@@ -94,7 +97,7 @@ void MountWheel(CarAssembly& assembly, VKTA_WheelCollider& wheel, const AxleMode
 
 void MountAxle(CarAssembly& assembly, VKTA_Axle& axle, const AxleModel& model, const AxleSpec& spec) {
     axle.antirollForce = spec.antiRoll;
-    axle.maxBrakeTorque = spec.brakeTorque;
+    axle.maxBrakeTorque = assembly.spec.brakeTorque;
     axle.maxSteerAngle = assembly.spec.steerAngle;
     axle.handbrakeMultiplier = assembly.spec.handbrake;
     MountWheel(assembly, *axle.leftWheelCollider, model, spec, -1.0f);
@@ -123,6 +126,10 @@ void FitDrivetrain(CarAssembly& assembly) {
     }
     if (spec.drive != Drive::Front) {
         AddDifferential(differentials, gearbox, rear, spec.gearbox.finalDrive);
+    }
+    if (spec.drive == Drive::All) {
+        front.powerMultiplier = 1.0f - rearBias;
+        rear.powerMultiplier = 1.0f + rearBias;
     }
 }
 

@@ -13,6 +13,7 @@ void FitCameraMounts(CarAssembly& assembly);
 void FitControls(CarAssembly& assembly);
 void FitDrivetrain(CarAssembly& assembly);
 void FitAids(CarAssembly& assembly);
+void FitLean(CarAssembly& assembly);
 void FitNitrous(CarAssembly& assembly);
 
 }  // namespace driftline

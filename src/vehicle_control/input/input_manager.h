@@ -12,30 +12,53 @@ class VKTA_InputActions;
 /// every frame; everything else is a command, raised as an event for whoever handles it. It knows no car.
 class VKTA_InputManager : public VKTA_Singleton<VKTA_InputManager> {
 public:
+    using onGearShiftedUp = Event<>;
+    using onGearShiftedDown = Event<>;
+    using onGearShiftedTo = Event<int /*gearIndex*/>;
+    using onChangedCamera = Event<>;
+    using onLookBackCamera = Event<bool /*state*/>;
+    using onPressedLowBeamLights = Event<>;
+    using onPressedHighBeamLights = Event<>;
+    using onPressedLeftIndicatorLights = Event<>;
+    using onPressedRightIndicatorLights = Event<>;
+    using onPressedIndicatorLights = Event<>;
+    using onStartEngine = Event<>;
+    using onStopEngine = Event<>;
+    using onSteeringHelper = Event<>;
+    using onTractionHelper = Event<>;
+    using onAngularDragHelper = Event<>;
+    using onTurnHelper = Event<>;
+    using onABS = Event<>;
+    using onESP = Event<>;
+    using onTCS = Event<>;
+    using onRecord = Event<>;
+    using onReplay = Event<>;
+    using onTrailerDetach = Event<>;
+
     static constexpr std::string_view typeName = "VKTA_InputManager";
 
-    static inline Event<> OnGearShiftedUp;
-    static inline Event<> OnGearShiftedDown;
-    static inline Event<int /*gearIndex*/> OnGearShiftedTo;  ///< Nothing raises it.
-    static inline Event<> OnChangedCamera;
-    static inline Event<bool /*state*/> OnLookBackCamera;
-    static inline Event<> OnPressedLowBeamLights;
-    static inline Event<> OnPressedHighBeamLights;
-    static inline Event<> OnPressedLeftIndicatorLights;
-    static inline Event<> OnPressedRightIndicatorLights;
-    static inline Event<> OnPressedIndicatorLights;
-    static inline Event<> OnStartEngine;  ///< Toggles: it stops an engine that runs.
-    static inline Event<> OnStopEngine;
-    static inline Event<> OnSteeringHelper;
-    static inline Event<> OnTractionHelper;
-    static inline Event<> OnAngularDragHelper;
-    static inline Event<> OnTurnHelper;
-    static inline Event<> OnABS;
-    static inline Event<> OnESP;
-    static inline Event<> OnTCS;
-    static inline Event<> OnRecord;
-    static inline Event<> OnReplay;
-    static inline Event<> OnTrailerDetach;
+    static inline onGearShiftedUp OnGearShiftedUp;
+    static inline onGearShiftedDown OnGearShiftedDown;
+    static inline onGearShiftedTo OnGearShiftedTo;  ///< Nothing raises it.
+    static inline onChangedCamera OnChangedCamera;
+    static inline onLookBackCamera OnLookBackCamera;
+    static inline onPressedLowBeamLights OnPressedLowBeamLights;
+    static inline onPressedHighBeamLights OnPressedHighBeamLights;
+    static inline onPressedLeftIndicatorLights OnPressedLeftIndicatorLights;
+    static inline onPressedRightIndicatorLights OnPressedRightIndicatorLights;
+    static inline onPressedIndicatorLights OnPressedIndicatorLights;
+    static inline onStartEngine OnStartEngine;  ///< Toggles: it stops an engine that runs.
+    static inline onStopEngine OnStopEngine;
+    static inline onSteeringHelper OnSteeringHelper;
+    static inline onTractionHelper OnTractionHelper;
+    static inline onAngularDragHelper OnAngularDragHelper;
+    static inline onTurnHelper OnTurnHelper;
+    static inline onABS OnABS;
+    static inline onESP OnESP;
+    static inline onTCS OnTCS;
+    static inline onRecord OnRecord;
+    static inline onReplay OnReplay;
+    static inline onTrailerDetach OnTrailerDetach;
 
     VKTA_Inputs inputs;
     bool overrideInputs = false;  ///< The record stays as it is.

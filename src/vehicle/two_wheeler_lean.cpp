@@ -1,0 +1,31 @@
+#include "vehicle/two_wheeler_lean.h"
+
+#include "engine/physics/physics.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/drivetrain/wheel_collider.h"
+
+namespace driftline {
+
+void TwoWheelerLean::OnEnable() {
+    if (FindCarOrDisable()) {
+        angle = angleVelocity = 0.0f;
+    }
+}
+
+void TwoWheelerLean::OnFrame() {
+    angle = SmoothDamp(angle, BalancingAngle(), angleVelocity, smoothTime, Time::Delta());
+    Object().SetLocalRotation(Quat::AngleAxis(-angle, Vec3::forward));
+    for (const VKTA_WheelCollider* wheel : Car().AllWheelColliders()) {
+        if (wheel != nullptr && wheel->wheelModel && wheel->IsAttached()) {
+            wheel->wheelModel->RotateAround(Object().Position(), Object().Forward(), -angle);
+        }
+    }
+}
+
+float TwoWheelerLean::BalancingAngle() const {
+    const RigidBody& body = Car().Rigid();
+    const float pull = Car().IsGrounded() ? body.angularVelocity.y * body.LocalVelocity().z : 0.0f;
+    return Clamp(std::atan2(pull, Physics::gravity.Length()) * radiansToDegrees, -maxAngle, maxAngle);
+}
+
+}  // namespace driftline
