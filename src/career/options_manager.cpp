@@ -39,7 +39,7 @@ void Show(Slider* slider, float value) {
 
 void ZK_OptionsManager::OnEnable() {
     if (touch && steerinwheel && joystick && VKTA_Settings::Instance().mobileControllerEnabled) {
-        ShowControllerType(Store().GetInt(career_key::controllerType));
+        ShowControllerType(saved::ControllerType());
     }
     Show(low, Quality().Level() == 0);
     Show(med, Quality().Level() == 1);
@@ -52,7 +52,7 @@ void ZK_OptionsManager::OnEnable() {
 }
 
 void ZK_OptionsManager::ShowControllerType(int type) const {
-    const auto controller = static_cast<MobileController>(HasIndex(controllerNames, type) ? type : 0);
+    const auto controller = static_cast<MobileController>(type);
     if (controller != MobileController::SteeringWheel) {
         Show(touch, controller == MobileController::TouchScreen);
         Show(steerinwheel, controller == MobileController::Gyro);

@@ -21,9 +21,8 @@ void RestoreChoices() {
     if (level >= 0 && level < QualitySettings::levelCount) {
         Quality().SetLevel(level);
     }
-    const int type = Store().GetInt(career_key::controllerType, -1);
-    if (type >= 0 && type <= static_cast<int>(MobileController::Joystick)) {
-        VKTA_Settings::Instance().mobileController = static_cast<MobileController>(type);
+    if (Store().Has(career_key::controllerType)) {
+        VKTA_Settings::Instance().mobileController = static_cast<MobileController>(saved::ControllerType());
     }
 }
 

@@ -9,6 +9,7 @@ namespace driftline {
 namespace {
 
 constexpr int defaultLevelIndex = 1;
+constexpr int controllerTypeCount = 4;
 constexpr int defaultDrawDistance = 300;
 
 }  // namespace
@@ -51,6 +52,11 @@ float saved::MusicVolume() {
 int saved::DrawDistance() {
     const int metres = Store().GetInt(career_key::drawDistance);
     return metres > 0 ? metres : defaultDrawDistance;
+}
+
+int saved::ControllerType() {
+    const int type = Store().GetInt(career_key::controllerType);
+    return type >= 0 && type < controllerTypeCount ? type : 0;
 }
 
 bool saved::AntiAliasing() {

@@ -41,6 +41,8 @@ void SetMultiplayer(bool online);
 float MasterVolume();
 float MusicVolume();
 int DrawDistance();
+/// A VKTA_Settings::MobileController.
+int ControllerType();
 bool AntiAliasing();
 bool Shadows();
 

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/career/career_content.h"
 #include "content/cars/cars.h"
 #include "content/online/netplay_vehicles.h"
 #include "content/scenes/scene_builders.h"
@@ -16,13 +17,13 @@ struct SceneEntry {
 };
 
 constexpr SceneEntry sceneTable[] = {
-    {0, "MainMenu", nullptr},
+    {0, "MainMenu", BuildMainMenuScene},
 
-    {1, "City", nullptr},
+    {1, "City", BuildCityScene},
 
-    {2, "Harbour", nullptr},
+    {2, "Harbour", BuildHarbourScene},
 
-    {3, "CityNight", nullptr},
+    {3, "CityNight", BuildCityNightScene},
 
     {4, "ShooterMenu", BuildShooterMenuScene},
 
@@ -51,6 +52,7 @@ void RegisterAssets() {
 
     // Career and online
     RegisterNetplayVehicles();
+    RegisterCareerContent();
 
     // Shooter
     RegisterShooterAssets();

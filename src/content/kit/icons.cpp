@@ -54,7 +54,7 @@ constexpr IconSketch sketches[] = {
      "pen 2; line 3.5 6 20.5 6; line 3.5 12 20.5 12; line 3.5 18 20.5 18; disc 15 6 2.7; disc 8 12 2.7; "
      "disc 14 18 2.7"},
     {Icon::Search, "pen 2.5; ring 10.3 10.3 6.3; pen 3; line 15.5 15.5 20.3 20.3"},
-    {Icon::Video, "box 2 4.5 20 15 3.5; cut poly 10 8.8 15.3 12 10 15.2"},
+    {Icon::Video, "pen 2; frame 3 4 18 13 2; line 8 20.8 16 20.8; poly 10.3 8 14.7 10.5 10.3 13"},
     {Icon::Coin, "disc 12 12 10.5; pen 1.1; cut ring 12 12 7.9; cut poly 12 7.6 15.2 12 12 16.4 8.8 12"},
     {Icon::Star, "poly 12 2.8 14.7 9 21.3 9.6 16.3 14 17.8 20.5 12 17.1 6.2 20.5 7.7 14 2.7 9.6 9.3 9"},
     {Icon::Trophy,

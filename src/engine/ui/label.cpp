@@ -12,6 +12,13 @@ constexpr float shadowAlpha = 0.55f;
 constexpr float widthTolerance = 0.01f;
 constexpr std::string_view ellipsis = "…";
 
+/// For a to z, and for the second byte of à to þ, whose capitals lie the same distance below them.
+bool IsSmallLetter(char before, char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    const bool isAccented = before == '\xC3' && code >= 0xA0 && code <= 0xBE && code != 0xB7;
+    return isAccented || (byte >= 'a' && byte <= 'z');
+}
+
 std::string CutToWidth(const std::string& text, const TextStyle& style, float width) {
     const float room = width - MeasureText(ellipsis, style).x;
     TextStyle fromLeft = style;
@@ -72,9 +79,9 @@ void Label::Paint(const Painter& painter, const Rect& area) {
 
 std::string Label::Shown() const {
     std::string shown = text;
-    for (char& letter : shown) {
-        if (capitals && letter >= 'a' && letter <= 'z') {
-            letter = static_cast<char>(letter - 'a' + 'A');
+    for (std::size_t i = 0; capitals && i < shown.size(); ++i) {
+        if (IsSmallLetter(i > 0 ? shown[i - 1] : ' ', shown[i])) {
+            shown[i] = static_cast<char>(shown[i] - ('a' - 'A'));
         }
     }
     return shown;

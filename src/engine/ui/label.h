@@ -21,7 +21,7 @@ public:
     FontFace face = FontFace::Medium;
     Anchor alignment = Anchor::Centre;
     TextOverflow overflow = TextOverflow::Shrink;
-    /// Changes only what is drawn, and only the letters of ASCII.
+    /// Changes only what is drawn, and only the letters of Latin-1.
     bool capitals = false;
     /// Keeps it readable over the scenery.
     bool shadow = false;

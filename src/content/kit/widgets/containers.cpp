@@ -127,7 +127,7 @@ SceneObject& Grid(SceneObject& parent, std::string_view name, int columns, Vec2 
 SceneObject& Panel(SceneObject& parent, std::string_view name, const Spot& spot) {
     SceneObject& panel = FittedNode(parent, name, spot);
     MakeLine(panel, UiAxis::Vertical, widgetGap, panelPadding);
-    Image& card = AddShape(panel, palette::panel.WithAlpha(0.95f), panelRadius);
+    Image& card = AddShape(panel, palette::panel.WithAlpha(0.98f), panelRadius);
     card.shade = {0.68f, 0.68f, 0.72f};
     card.outlineWidth = 1.5f;
     card.outlineColor = hairline;

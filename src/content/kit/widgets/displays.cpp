@@ -17,7 +17,7 @@ constexpr float barSlant = 0.3f;
 constexpr float barRadius = 3.0f;
 constexpr float badgeHeight = 52.0f;
 constexpr float keyCapSize = 30.0f;
-constexpr float keyColumnWidth = 150.0f;
+constexpr float keyColumnWidth = 136.0f;
 /// Icons larger than this, in canvas units, get a finer picture.
 constexpr float largeIconSize = 72.0f;
 

@@ -1,0 +1,79 @@
+#include "content/career/career_content.h"
+
+#include "ads/adnet_ads_script.h"
+#include "career/career_assets.h"
+#include "career/player_manager.h"
+#include "career/quality_settings_applier.h"
+#include "career/soundtrack_manager.h"
+#include "content/cars/car_builder.h"
+#include "content/cars/cars.h"
+#include "content/screens/house_adverts.h"
+#include "content/screens/pop_ups.h"
+#include "content/sounds/interface_sounds.h"
+#include "content/sounds/music.h"
+#include "engine/adverts/house_adverts.h"
+#include "engine/core/data_node.h"
+#include "engine/core/per_run.h"
+
+namespace driftline {
+namespace {
+
+ZK_Settings MakeSettings() {
+    return {.countingPointsAudioClip = sounds::CountingPoints(),
+            .labelSlideAudioClip = sounds::LabelSlide(),
+            .crashedAudioClips = {sounds::ComboLost()},
+            .mainMenuSoundtrack = sounds::MenuMusic(),
+            .gameplaySoundtrack = sounds::DrivingMusic()};
+}
+
+void BuildCareerCar(SceneObject& root, const CarSpec& spec) {
+    CarAssembly assembly = BuildCar(root, spec);
+    assembly.root.SetTag("Player");
+
+    // Garage options
+
+    root.Add<ZK_PlayerManager>().SetAuthoringDefaults();
+}
+
+ZK_PlayerCars ReadCarList() {
+    const DataNode offers = DataNode::LoadAsset("career/cars.json");
+    ZK_PlayerCars list;
+    for (const CarSpec& spec : CarSpecs()) {
+        const DataNode offer = offers[spec.name];
+        const int price = offer["price"].As<int>();
+        if (price < 0) {
+            offer["price"].Fail("a price of 0 or more");
+        }
+        list.playerCars.push_back({
+            .car = Template(spec.name, [&spec](SceneObject& root) { BuildCareerCar(root, spec); }),
+            .price = price,
+            .displayName = spec.displayName,
+            .description = offer["description"].As<std::string>(),
+        });
+        offer.RejectUnreadFields();
+    }
+    return list;
+}
+
+}  // namespace
+
+void RegisterCareerContent() {
+    Assets::Register<ZK_Settings>(ZK_Settings::assetName, MakeSettings);
+    Assets::Register<ZK_Ads>(ZK_Ads::assetName, [] { return ZK_Ads{}; });
+    Assets::Register<ZK_PlayerCars>(ZK_PlayerCars::assetName, ReadCarList);
+    for (const auto& entry : ZK_PlayerCars::Instance().playerCars) {
+        Templates::Register(std::string(ZK_PlayerCars::templateFolder) + entry.car.Name(), entry.car);
+    }
+    PerRun<HouseAdverts>().dress = DressHouseAdvert;
+}
+
+AdnetAdsScript& AddCareerServices() {
+    SceneObject::Create("Soundtrack").Add<ZK_SoundtrackManager>();
+    SceneObject::Create("OptionsApplier").Add<ZK_QualitySettingsApplier>();
+    AddToastLine();
+    SceneObject& adverts = SceneObject::Create(AdnetAdsScript::objectName);
+    adverts.Add<AdNetRewardCheck>();
+    return adverts.Add<AdnetAdsScript>();
+}
+
+}  // namespace driftline

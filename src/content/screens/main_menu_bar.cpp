@@ -1,0 +1,78 @@
+#include "ads/adnet_ads_script.h"
+#include "career/main_menu_manager.h"
+#include "career/ui/animate_text_on_change.h"
+#include "career/ui/toggle_mode.h"
+#include "content/kit/widgets.h"
+#include "content/screens/main_menu.h"
+#include "content/screens/options_panel.h"
+
+namespace driftline {
+namespace {
+
+using Menu = ZK_MainMenuManager;
+
+constexpr int confirmationOrder = 5;
+
+void AddLogo(SceneObject& bar) {
+    SceneObject& logo = Row(bar, "Logo", {Anchor::TopLeft, {screenMargin + 6, 18}}, 0);
+    Title(logo, "Drift");
+    Title(logo, "line").color = palette::accent;
+}
+
+void AddOnlineSwitch(SceneObject& row) {
+    Toggle& toggle = Sized(Named(SwitchRow(row, "Online opened"), "OnlineToggle"), {236, 52});
+    toggle.Get<Layout>()->padding.x = 16;
+    toggle.image->color = palette::ink.WithAlpha(0.72f);
+    toggle.image->cornerRadius = 26;
+    Named(*toggle.GetInChildren<Label>(), "Online opened").fontSize = 19;
+    toggle.onClick.Subscribe(toggle.Object().Add<ZK_UI_ToggleMode>(), &ZK_UI_ToggleMode::SelectMode);
+}
+
+Label& AddCoins(SceneObject& row) {
+    Label& coins = Badge(row, "Coins", Icon::Coin, "");
+    const std::vector<VectorKey> swell{{0, Vec3::one}, {0.1f, Vec3::one * 1.2f}, {0.4f, Vec3::one}};
+    coins.Object().Add<ClipPlayer>().clips = {AnimationClip("Swell").Scale("", swell).Share()};
+    auto& reaction = coins.Object().Add<ZK_AnimateTextOnChange>();
+    reaction.changeColorToRedOnLowerValue = true;
+    return coins;
+}
+
+void AddDeleteButton(const OptionsParts& options, Menu& menu) {
+    const auto [question, body] = Dialog(options.root, "DeletePanel", "Start afresh?");
+    Hidden(question).Add<Canvas>().sortOrder = confirmationOrder;
+    Paragraph(body, "Your coins, cars, upgrades and options will be gone for good.");
+    SceneObject& answers = Row(body, "Answers");
+    Growing(TextButton(answers, "Keep", Bind(question, &SceneObject::SetActive, false))).shortcut =
+        Shortcut::Back;
+    Named(Growing(TextButton(answers, "Delete", Bind(menu, &Menu::DeleteSavedData), {ButtonStyle::Danger})),
+          "ConfirmDelete");
+    Named(TextButton(options.footer, "Delete saved data", Bind(question, &SceneObject::SetActive, true),
+                     {.icon = Icon::Trash}),
+          "DeleteSavedData");
+}
+
+void AddMenuOptions(SceneObject& canvas, Menu& menu, AdnetAdsScript& adverts) {
+    const OptionsParts options = AddOptionsPanel(canvas);
+    menu.optionsMenu = options.root;
+    options.onBack.Subscribe(menu, [&menu] { menu.OpenMenu(menu.carSelectMenu); });
+    AddDeleteButton(options, menu);
+
+    const auto showBanner = [&adverts](bool on) { on ? adverts.LoadBannerAd() : adverts.DestroyBannerAd(); };
+    Aligned(Sized(Caption(options.extras, "Adverts"), {0, 48}), Anchor::BottomLeft);
+    Named(SwitchRow(options.extras, "Show the banner", false, Bind(adverts, showBanner)), "ShowBanner");
+}
+
+}  // namespace
+
+void AddMenuBar(SceneObject& canvas, Menu& menu, AdnetAdsScript& adverts) {
+    SceneObject& bar = MenuPage(canvas, "MenuBar");
+    AddLogo(bar);
+    SceneObject& row = Row(bar, "Status", {Anchor::TopRight, {screenMargin, 22}});
+    AddOnlineSwitch(row);
+    menu.currencyText = AddCoins(row);
+    IconButton(row, "Options", Icon::Settings, Bind(menu, [&menu] { menu.OpenMenu(menu.optionsMenu); }));
+    IconButton(row, "Quit", Icon::Power, Bind(menu, &Menu::Quit));
+    AddMenuOptions(canvas, menu, adverts);
+}
+
+}  // namespace driftline

@@ -1,0 +1,98 @@
+#include "content/screens/options_panel.h"
+
+#include "career/options_manager.h"
+#include "career/saved_progress.h"
+#include "content/kit/widgets.h"
+#include "vehicle/settings.h"
+
+namespace driftline {
+namespace {
+
+constexpr int optionsOrder = 60;
+constexpr float sideWidth = 430.0f;
+constexpr SliderRange drawDistanceRange{.min = 100, .max = 600, .wholeNumbers = true};
+
+using Options = ZK_OptionsManager;
+
+/// Hands the control itself to the operation whenever the player changes it.
+template <class Control>
+Control& Bound(Control& control, Options& options, void (Options::*operation)(const Control&)) {
+    control.onValueChanged.Subscribe(control, [&, operation] { (options.*operation)(control); });
+    return control;
+}
+
+/// One of a row of choices, of which exactly one is lit. The operation goes by the name.
+Toggle& AddChoice(SceneObject& row, std::string_view name, std::string_view text, Options& options,
+                  void (Options::*choose)(Toggle&)) {
+    Toggle& choice = Named(Growing(ChoiceButton(row, text)), name);
+    choice.flipsOnClick = false;
+    choice.onClick.Subscribe(choice, [&, choose] {
+        for (Toggle* other : row.GetAllInChildren<Toggle>()) {
+            other->SetOn(false);
+        }
+        (options.*choose)(choice);
+        choice.SetOn(true);
+    });
+    return choice;
+}
+
+void AddPictureOptions(SceneObject& side, Options& options) {
+    Caption(side, "Picture");
+    SceneObject& levels = Row(side, "QualityLevels");
+    options.low = AddChoice(levels, "Low", "Low", options, &Options::SetQuality);
+    options.med = AddChoice(levels, "Medium", "Medium", options, &Options::SetQuality);
+    options.high = AddChoice(levels, "High", "High", options, &Options::SetQuality);
+    options.shadows = Bound(SwitchRow(side, "Shadows"), options, &Options::SetShadows);
+    options.antiAliasing =
+        Bound(Named(SwitchRow(side, "Anti-aliasing"), "AntiAliasing"), options, &Options::SetAntiAliasing);
+    options.drawDistance = Bound(Named(SliderRow(side, "Draw distance", drawDistanceRange), "DrawDistance"),
+                                 options, &Options::SetDrawDistance);
+}
+
+Slider& AddVolume(SceneObject& side, std::string_view name, std::string_view text) {
+    Slider& slider = Named(SliderRow(side, text, {}), name);
+    return slider;
+}
+
+void AddSoundOptions(SceneObject& side, Options& options) {
+    Caption(side, "Sound");
+    options.masterVolume =
+        Bound(AddVolume(side, "MasterVolume", "Volume"), options, &Options::SetMasterVolume);
+    options.musicVolume = Bound(AddVolume(side, "MusicVolume", "Music"), options, &Options::SetMusicVolume);
+}
+
+void AddTouchOptions(SceneObject& body, Options& options) {
+    Caption(body, "Steering");
+    SceneObject& row = Row(body, "ControllerTypes");
+    options.touch = AddChoice(row, "Touchscreen", "Arrows", options, &Options::SetControllerType);
+    options.steerinwheel = AddChoice(row, "Accelerometer", "Tilt", options, &Options::SetControllerType);
+    Toggle& wheel = AddChoice(row, "SteeringWheel", "Wheel", options, &Options::SetControllerType);
+    options.joystick = AddChoice(row, "Joystick", "Stick", options, &Options::SetControllerType);
+    // The options manager has no toggle for the wheel, so it is lit from here.
+    wheel.SetOn(saved::ControllerType() == static_cast<int>(VKTA_Settings::MobileController::SteeringWheel));
+}
+
+}  // namespace
+
+OptionsParts AddOptionsPanel(SceneObject& canvas) {
+    const auto [root, body] = Dialog(canvas, "OptionsPanel", "Options", 0);
+    Hidden(root).Add<Canvas>().sortOrder = optionsOrder;
+    auto& options = root.Add<Options>();
+
+    SceneObject& sides = Row(body, "Sides", {}, 44);
+    sides.Get<Layout>()->alignment = Anchor::TopLeft;
+    AddPictureOptions(Column(sides, "PictureOptions", {Anchor::Top, {}, {sideWidth, 0}}, 8), options);
+    SceneObject& right = Column(sides, "SoundOptions", {Anchor::Top, {}, {sideWidth, 0}}, 8);
+    AddSoundOptions(right, options);
+    if (VKTA_Settings::Instance().mobileControllerEnabled) {
+        AddTouchOptions(body, options);
+    }
+
+    Divider(body);
+    SceneObject& footer = Row(body, "Footer");
+    Button& back = BackButton(footer, {});
+    Spacer(footer);
+    return {root, right, footer, back.onClick};
+}
+
+}  // namespace driftline
