@@ -10,6 +10,7 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/effects/lights.h"
 #include "vehicle/facade.h"
+#include "vehicle/scene_manager.h"
 
 namespace driftline {
 namespace {
@@ -32,6 +33,8 @@ void ZK_GameplayManager::OnCreate() {
     if (offlineMode) {
         return;
     }
+    // Otherwise every car that joins the room would become the player's.
+    VKTA_SceneManager::Instance().registerLastVehicleAsPlayer = false;
     if (!Network::IsConnectedAndReady()) {
         ReturnToMenu("Not connected to the server!");
     } else if (!Network::InRoom()) {

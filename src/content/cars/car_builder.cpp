@@ -32,6 +32,7 @@ CarAssembly StartAssembly(SceneObject& root, const CarSpec& spec) {
 CarAssembly BuildCar(SceneObject& root, const CarSpec& spec) {
     CarAssembly assembly = BuildRollingChassis(root, spec);
     FitNitrous(assembly);
+    FitGroundShade(assembly);
 
     // Sound and light
 

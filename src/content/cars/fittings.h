@@ -10,6 +10,7 @@ void FitBodywork(CarAssembly& assembly);
 void FitDashboard(CarAssembly& assembly);
 void FitDriver(CarAssembly& assembly);
 void FitCameraMounts(CarAssembly& assembly);
+void FitGroundShade(CarAssembly& assembly);
 void FitControls(CarAssembly& assembly);
 void FitDrivetrain(CarAssembly& assembly);
 void FitAids(CarAssembly& assembly);
