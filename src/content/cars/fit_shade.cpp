@@ -8,12 +8,12 @@
 namespace driftline {
 namespace {
 
-constexpr float spread = 0.85f;     ///< Metres that the soft edge adds to the body's width and length.
+constexpr float spread = 0.85f;  ///< Metres that the soft edge adds to the body's width and length.
 constexpr float clearance = 0.025f;
 constexpr float vanishesAt = 2.5f;  ///< Metres of air below the wheels.
 
-/// The soft dark patch that ties a vehicle to the ground, also while shadows are switched off. The patch is no
-/// part of the car, so it stays on the road in a jump and nothing measures or dents it.
+/// The soft dark patch that ties a vehicle to the ground, also while shadows are switched off. The patch is
+/// no part of the car, so it stays on the road in a jump and nothing measures or dents it.
 class GroundShade : public Component {
 public:
     Vec3 size;
