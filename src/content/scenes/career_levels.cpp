@@ -7,6 +7,7 @@
 #include "content/kit/widgets/pause.h"
 #include "content/places/places.h"
 #include "content/scenes/scene_builders.h"
+#include "content/screens/driving_hud.h"
 #include "content/screens/race_screens.h"
 
 namespace driftline {
@@ -50,11 +51,10 @@ void AddSafetyNet() {
 /// What the three levels share.
 ZK_UICanvasManager& AddCareer(const Level& level) {
     AddDrivingSystems(presets::drift);
+    AddDrivingHud();
     AddCareerServices();
     AddSafetyNet();
     ZK_UICanvasManager& hud = AddRaceScreens(AddRace(level), level.keys);
-
-    // The driving HUD and the touch controls
 
     // Online: the chat and the name tags, in hud.gamePlayPanel
 

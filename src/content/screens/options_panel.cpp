@@ -2,6 +2,7 @@
 
 #include "career/options_manager.h"
 #include "career/saved_progress.h"
+#include "career/ui/slider_text_reader.h"
 #include "content/kit/widgets.h"
 #include "vehicle/settings.h"
 
@@ -51,6 +52,10 @@ void AddPictureOptions(SceneObject& side, Options& options) {
 
 Slider& AddVolume(SceneObject& side, std::string_view name, std::string_view text) {
     Slider& slider = Named(SliderRow(side, text, {}), name);
+    Label& figure = Sized(BodyText(*slider.Object().Parent(), "", palette::textMuted), {34, 0});
+    auto& reader = figure.Object().Add<ZK_UISliderTextReader>();
+    reader.slider = slider;
+    reader.text = figure;
     return slider;
 }
 
@@ -61,7 +66,7 @@ void AddSoundOptions(SceneObject& side, Options& options) {
     options.musicVolume = Bound(AddVolume(side, "MusicVolume", "Music"), options, &Options::SetMusicVolume);
 }
 
-void AddTouchOptions(SceneObject& body, Options& options) {
+void AddSteeringChoices(SceneObject& body, Options& options) {
     Caption(body, "Steering");
     SceneObject& row = Row(body, "ControllerTypes");
     options.touch = AddChoice(row, "Touchscreen", "Arrows", options, &Options::SetControllerType);
@@ -85,7 +90,7 @@ OptionsParts AddOptionsPanel(SceneObject& canvas) {
     SceneObject& right = Column(sides, "SoundOptions", {Anchor::Top, {}, {sideWidth, 0}}, 8);
     AddSoundOptions(right, options);
     if (VKTA_Settings::Instance().mobileControllerEnabled) {
-        AddTouchOptions(body, options);
+        AddSteeringChoices(body, options);
     }
 
     Divider(body);
