@@ -11,6 +11,7 @@
 #include "vehicle/effects/lights.h"
 #include "vehicle/facade.h"
 #include "vehicle/scene_manager.h"
+#include "vehicle_control/customization/customization.h"
 
 namespace driftline {
 namespace {
@@ -103,6 +104,9 @@ Routine ZK_GameplayManager::StartRace() {
 
 Routine ZK_GameplayManager::LoadStats() {
     co_await NextPhysicsStep{};
+    if (currentPlayerCar) {
+        VKTA_Customization::LoadStats(currentPlayerCar);
+    }
     co_await NextPhysicsStep{};
     if (currentPlayerCar && currentPlayerCar->Lights() != nullptr) {
         currentPlayerCar->Lights()->lowBeamHeadlights = isNight;

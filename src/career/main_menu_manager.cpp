@@ -5,6 +5,7 @@
 #include "career/info_displayer.h"
 #include "career/player_manager.h"
 #include "career/saved_progress.h"
+#include "career/upgrades/mod_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/listener.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@
 #include "vehicle/facade.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle/stability.h"
+#include "vehicle_control/customization/customizer_example.h"
 
 namespace driftline {
 namespace {
@@ -105,11 +107,17 @@ void ZK_MainMenuManager::SpawnPlayer() {
     shown.SetActive(true);
     currentCar = shown.Get<ZK_PlayerManager>();
     VKTA_SceneManager::Instance().activePlayerVehicle = currentCar->CarController();
+    if (const ZK_ModHandler* garage = ZK_ModHandler::Instance()) {
+        garage->ChooseClass(nullptr);
+    }
     StartRoutine(LoadCustomization());
 }
 
 Routine ZK_MainMenuManager::LoadCustomization() {
     co_await Seconds{customizationDelay};
+    if (VKTA_CustomizerExample* customizer = VKTA_CustomizerExample::Instance()) {
+        customizer->LoadStats();
+    }
 }
 
 void ZK_MainMenuManager::ShowOwnership() const {

@@ -3,6 +3,7 @@
 #include "career/career_assets.h"
 #include "career/gameplay_manager.h"
 #include "career/ui/create_audio_source.h"
+#include "career/upgrades/mod_applier.h"
 #include "engine/core/random.h"
 #include "engine/net/client/network.h"
 #include "engine/physics/physics.h"
@@ -49,6 +50,9 @@ VKTA_CarController* ZK_PlayerManager::CarController() const {
 }
 
 ZK_ModApplier* ZK_PlayerManager::ModApplier() const {
+    if (!_modApplier) {
+        _modApplier = Get<ZK_ModApplier>();
+    }
     return _modApplier;
 }
 
