@@ -5,6 +5,8 @@
 #include "career/player_manager.h"
 #include "career/quality_settings_applier.h"
 #include "career/soundtrack_manager.h"
+#include "content/career/garage_goods.h"
+#include "content/career/garage_options.h"
 #include "content/cars/car_builder.h"
 #include "content/cars/cars.h"
 #include "content/screens/house_adverts.h"
@@ -30,8 +32,7 @@ void BuildCareerCar(SceneObject& root, const CarSpec& spec) {
     CarAssembly assembly = BuildCar(root, spec);
     assembly.root.SetTag("Player");
 
-    // Garage options
-
+    FitGarageOptions(assembly);
     root.Add<ZK_PlayerManager>().SetAuthoringDefaults();
 }
 
@@ -64,6 +65,7 @@ void RegisterCareerContent() {
     for (const auto& entry : ZK_PlayerCars::Instance().playerCars) {
         Templates::Register(std::string(ZK_PlayerCars::templateFolder) + entry.car.Name(), entry.car);
     }
+    garage::RegisterGoods();
     PerRun<HouseAdverts>().dress = DressHouseAdvert;
 }
 

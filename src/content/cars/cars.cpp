@@ -3,6 +3,7 @@
 #include "content/cars/car_builder.h"
 #include "content/cars/grounds.h"
 #include "content/cars/vehicle_settings.h"
+#include "content/cars/wheel_sets.h"
 #include "engine/core/data_node.h"
 #include "engine/scene/assets.h"
 #include "vehicle/scene_manager.h"
@@ -44,6 +45,7 @@ void RegisterVehicleContent() {
     CarSpecs();
     RegisterVehicleSettings();
     RegisterGrounds();
+    RegisterChangableWheels();
     Assets::Register<VKTA_Records>(VKTA_Records::assetName, [] { return VKTA_Records{}; });
     Assets::Register<VKTA_DemoVehicles>(VKTA_DemoVehicles::assetName, SampleVehicles);
 }

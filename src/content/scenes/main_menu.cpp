@@ -38,7 +38,7 @@ void AddScreens(ZK_MainMenuManager& menu, AdnetAdsScript& adverts) {
     AddLevelPage(canvas, menu);
     AddMenuBar(canvas, menu, adverts);
 
-    // The garage, in menu.modCarPanel
+    AddGarage(menu);
 
     // The lobby: menu.NetplayBaglayici, onlineMenu and NetplayBenimki
 

@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view playerCar = "Target";
 
 void AddScreens() {
-    AddDrivingHud();
+    SceneObject& hud = AddDrivingHud();
     SceneObject& canvas = ScreenCanvas("Canvas");
-    proving_ground::AddTestMenus(canvas);
+    proving_ground::AddTestMenus(canvas, hud);
     AddTouchOptions(AddPauseMenu(canvas, DrivingKeys()).options);
 }
 

@@ -13,6 +13,8 @@ class ZK_MainMenuManager;
 void AddMenuBar(SceneObject& canvas, ZK_MainMenuManager& menu, AdnetAdsScript& adverts);
 /// It leaves both sides of the screen, between the bar and the lowest 170 units, to `menu.modCarPanel`.
 void AddCarSelectPage(SceneObject& canvas, ZK_MainMenuManager& menu);
+/// The categories on the left of `menu.modCarPanel`, and the open one's goods on the right.
+void AddGarage(ZK_MainMenuManager& menu);
 /// The career's levels, the shooter and the samples.
 void AddLevelPage(SceneObject& canvas, ZK_MainMenuManager& menu);
 void AddLoadingPage(SceneObject& canvas, ZK_MainMenuManager& menu);

@@ -11,8 +11,10 @@ public:
     Ref<Slider> greenSlider;
     Ref<Slider> blueSlider;
 
+    Color Mixed() const { return {redSlider->Value(), greenSlider->Value(), blueSlider->Value(), 1.0f}; }
+
 private:
-    void OnFrame() override { color = {redSlider->Value(), greenSlider->Value(), blueSlider->Value(), 1.0f}; }
+    void OnFrame() override { color = Mixed(); }
 };
 
 }  // namespace driftline

@@ -28,7 +28,7 @@ namespace driftline {
 namespace {
 
 VKTA_CarController* PlayerCar() {
-    return VKTA_SceneManager::Instance().activePlayerVehicle;
+    return VKTA_SceneManager::PlayerVehicle();
 }
 
 float SpringOf(const Slider* slider) {

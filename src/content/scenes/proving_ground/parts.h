@@ -13,7 +13,7 @@ void AddTerrain();
 void AddSurroundings();
 void AddTeleporter();
 /// The row "TestMenuButtons" in the top left corner, and the panels that its buttons open.
-void AddTestMenus(SceneObject& canvas);
+void AddTestMenus(SceneObject& canvas, SceneObject& hud);
 
 /// A board on two posts that reads for a driver who comes along the given heading.
 SceneObject& AddSign(std::string_view text, Vec3 foot, float heading = 0.0f);

@@ -1,11 +1,14 @@
 #include "content/cars/cars.h"
 #include "content/kit/widgets.h"
 #include "content/scenes/proving_ground/parts.h"
+#include "content/screens/customizer_panel.h"
 #include "content/screens/driving/parts.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle/settings.h"
+#include "vehicle_control/customization/customizer_example.h"
 #include "vehicle_control/hud/facade_panel.h"
 #include "vehicle_control/hud/selectors.h"
+#include "vehicle_control/hud/ui_manager.h"
 #include "vehicle_control/samples/demo.h"
 
 namespace driftline::proving_ground {
@@ -73,9 +76,30 @@ void AddFacadeMenu(SceneObject& panel) {
     });
 }
 
+// Its panel covers the row of buttons, and the car is parked for as long as it is open.
+void AddCustomizer(SceneObject& canvas, SceneObject& buttons, SceneObject& otherPanels, SceneObject& hud) {
+    auto& customizer = canvas.Add<VKTA_CustomizerExample>();
+    customizer.autoLoadWhenVehicleSpawns = true;
+    SceneObject& panel =
+        Hidden(Panel(canvas, "CustomizerPanel", {Anchor::TopLeft, {screenMargin, screenMargin}, {420, 0}}));
+    hud.Get<VKTA_UIManager>()->customizer = panel;
+    Heading(panel, "Customize");
+    FillCustomizerPanel(panel, customizer, CustomizerTabs::All);
+    SceneObject& row = Row(panel, "CustomizerExits", {}, 8);
+    Growing(TextButton(row, "Repair", Bind(customizer, &VKTA_CustomizerExample::RepairCar)));
+    Growing(TextButton(row, "Done", Bind(customizer, &VKTA_CustomizerExample::SetCustomizationMode, false),
+                       {ButtonStyle::Primary}));
+    IconButton(buttons, "Customizer", Icon::Wrench, Bind(customizer, [&customizer, &otherPanels] {
+                   for (SceneObject* other : otherPanels.Children()) {
+                       other->SetActive(false);
+                   }
+                   customizer.SetCustomizationMode(true);
+               }));
+}
+
 }  // namespace
 
-void AddTestMenus(SceneObject& canvas) {
+void AddTestMenus(SceneObject& canvas, SceneObject& hud) {
     constexpr float panelWidth = 420.0f;
     const Spot belowButtons{
         Anchor::TopLeft, {screenMargin, screenMargin + controlHeight + widgetGap}, {panelWidth, 0}};
@@ -93,6 +117,7 @@ void AddTestMenus(SceneObject& canvas) {
     addMenu("Vehicles", Icon::Car, AddSpawnMenu);
     addMenu("Handling", Icon::Sliders, AddHandlingMenu);
     addMenu("SpareCar", Icon::Cone, AddFacadeMenu);
+    AddCustomizer(canvas, buttons, panels, hud);
 }
 
 }  // namespace driftline::proving_ground
