@@ -34,7 +34,9 @@ CarAssembly BuildCar(SceneObject& root, const CarSpec& spec) {
     FitNitrous(assembly);
     FitGroundShade(assembly);
 
-    // Sound and light
+    FitSound(assembly);
+    FitLamps(assembly);
+    FitParticles(assembly);
 
     // Damage and towing
 

@@ -16,5 +16,8 @@ void FitDrivetrain(CarAssembly& assembly);
 void FitAids(CarAssembly& assembly);
 void FitLean(CarAssembly& assembly);
 void FitNitrous(CarAssembly& assembly);
+void FitSound(CarAssembly& assembly);
+void FitLamps(CarAssembly& assembly);
+void FitParticles(CarAssembly& assembly);
 
 }  // namespace driftline

@@ -7,6 +7,10 @@
 #include "engine/input/named_axes.h"
 #include "engine/platform/process.h"
 #include "engine/scene/assets.h"
+#include "content/cars/particle_effects.h"
+#include "content/cars/lamps.h"
+#include "content/sounds/vehicle_sounds.h"
+#include "vehicle/effects/skidmarks_manager.h"
 
 namespace driftline {
 namespace {
@@ -33,6 +37,49 @@ void DefineDrivingAxes() {
     DefineAxis("VKTA_Clutch", {.positive = {"<Keyboard>/x"}});
 }
 
+void ShipSounds(VKTA_Settings& settings) {
+    using namespace sounds;
+    const auto engine = [](RevRange range) {
+        return std::pair(Engine(EngineType::StraightSix, range, EngineLoad::On), Engine(EngineType::StraightSix, range, EngineLoad::Off));
+    };
+    std::tie(settings.engineLowClipOn, settings.engineLowClipOff) = engine(RevRange::Low);
+    std::tie(settings.engineMedClipOn, settings.engineMedClipOff) = engine(RevRange::Medium);
+    std::tie(settings.engineHighClipOn, settings.engineHighClipOff) = engine(RevRange::High);
+    settings.engineStartClip = EngineStart();
+    settings.reversingClip = ReverseWhine();
+    settings.windClip = Wind();
+    settings.brakeClip = BrakeSqueal();
+    settings.wheelDeflateClip = TyreDeflate();
+    settings.wheelInflateClip = TyreInflate();
+    settings.wheelFlatClip = FlatTyre();
+    settings.indicatorClip = Indicator();
+    settings.bumpClip = Bump();
+    settings.NOSClip = Nitrous();
+    settings.turboClip = Turbo();
+    settings.gearClips = GearShifts();
+    settings.crashClips = Crashes();
+    settings.blowoutClip = BlowOffs();
+    settings.exhaustFlameClips = Backfires();
+}
+
+void ShipLamps(VKTA_Settings& settings) {
+    settings.headLights_Low = LampTemplate(LampKind::LowBeam);
+    settings.headLights_High = LampTemplate(LampKind::HighBeam);
+    settings.brakeLights = LampTemplate(LampKind::Brake);
+    settings.tailLights = LampTemplate(LampKind::Tail);
+    settings.reverseLights = LampTemplate(LampKind::Reverse);
+    settings.indicatorLights_L = LampTemplate(LampKind::LeftIndicator);
+    settings.indicatorLights_R = LampTemplate(LampKind::RightIndicator);
+}
+
+void ShipParticles(VKTA_Settings& settings) {
+    settings.contactParticles = ImpactSparksTemplate();
+    settings.scratchParticles = ScrapeSparksTemplate();
+    settings.wheelSparkleParticles = RimSparksTemplate();
+    settings.exhaustGas = ExhaustTemplate();
+    settings.skidmarksManager = {VKTA_SkidmarksManager::typeName, [](SceneObject& root) { root.Add<VKTA_SkidmarksManager>(); }};
+}
+
 VKTA_Settings ShippedSettings(std::vector<BehaviorType> presets) {
     VKTA_Settings settings;
     settings.behaviorTypes = std::move(presets);
@@ -41,7 +88,9 @@ VKTA_Settings ShippedSettings(std::vector<BehaviorType> presets) {
     settings.mobileControllerEnabled = Process().touchControls;
     settings.VKTAMainCamera = PlayerCameraTemplate();
 
-    // Sounds, lamps and particles
+    ShipSounds(settings);
+    ShipLamps(settings);
+    ShipParticles(settings);
 
     settings.VKTACinematicCamera = CinematicCameraTemplate();
     settings.VKTAFixedCamera = FixedCameraTemplate();
