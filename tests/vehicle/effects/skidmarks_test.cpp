@@ -51,8 +51,8 @@ TEST_F(Skidmarks, TheRingOverwritesItsOldestSections) {
     for (int i = 0; i < 30; ++i) {
         EXPECT_LE(Lay(0.5f * i), 7);
     }
-    EXPECT_NEAR(marks->mesh->bounds.Max().z, 14.5f, 0.01f);
-    EXPECT_NEAR(marks->mesh->bounds.Min().z, 11.5f, 0.01f);
+    EXPECT_NEAR(marks->mesh->bounds.High().z, 14.5f, 0.01f);
+    EXPECT_NEAR(marks->mesh->bounds.Low().z, 11.5f, 0.01f);
 }
 
 TEST_F(Skidmarks, AChangeOfGroundBreaksTheStripAndEachGroundIsCleanedByItself) {
