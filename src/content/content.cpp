@@ -37,13 +37,13 @@ constexpr SceneEntry sceneTable[] = {
 
     {9, "VKTA_Scene_Blank_Netplay", nullptr},
 
-    {10, "BikePark", nullptr},
+    {10, "BikePark", BuildBikeParkScene},
 
     {11, "TamselCity", nullptr},
 
-    {12, "Boot", nullptr},
+    {12, "Boot", BuildBootScene},
 
-    {13, "Loading", nullptr},
+    {13, "Loading", BuildLoadingScene},
 };
 
 void RegisterAssets() {

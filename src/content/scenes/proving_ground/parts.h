@@ -2,6 +2,7 @@
 
 #include "content/scenes/proving_ground/layout.h"
 #include "engine/scene/component.h"
+#include "content/places/outdoors.h"
 
 namespace driftline::proving_ground {
 
@@ -14,8 +15,5 @@ void AddSurroundings();
 void AddTeleporter();
 /// The row "TestMenuButtons" in the top left corner, and the panels that its buttons open.
 void AddTestMenus(SceneObject& canvas, SceneObject& hud);
-
-/// A board on two posts that reads for a driver who comes along the given heading.
-SceneObject& AddSign(std::string_view text, Vec3 foot, float heading = 0.0f);
 
 }  // namespace driftline::proving_ground
