@@ -29,17 +29,17 @@ void Tune(BikeControll& bike, const CarModel& model) {
     setting.dampers = 45000.0f;
     setting.shiftCentre = {0.0f, 0.2f, -0.1f};
     setting.stiffness = 1.8f;
-    setting.bikePower = 105.0f;
-    setting.shiftPower = 135.0f;
+    setting.bikePower = 135.0f;
+    setting.shiftPower = 160.0f;
     setting.brakePower = 10000.0f;
-    setting.gears = {-8.0f, 16.0f, 11.0f, 8.0f, 6.2f, 5.0f};
+    setting.gears = {-8.0f, 13.0f, 9.5f, 7.2f, 5.7f, 4.7f};
     setting.shiftUpRPM = 3400.0f;
     setting.shiftDownRPM = 1700.0f;
-    setting.LimitBackwardSpeed = 12.0f;
+    setting.LimitBackwardSpeed = 4.3f;  // Any faster and it would rear.
     setting.LimitForwardSpeed = 100.0f;
     setting.maxSteerAngle = 22.0f;
     setting.maxTurn = 2.6f;
-    setting.maxWheelie = 14.0f;
+    setting.maxWheelie = 11.0f;
     setting.speedWheelie = 24.0f;
 }
 
@@ -132,7 +132,7 @@ std::vector<HitGround> Grounds() {
         return HitGround{std::string(tag), true, sound, sound, dust.WithAlpha(0.3f)};
     };
     return {{std::string(bike_grounds::street), false, sounds::SkidOnAsphalt(), sounds::TyreRoll(), palette::white.WithAlpha(0.3f)},
-            loose(bike_grounds::grass, sounds::SkidOnGrass(), palette::leaves),
+            loose(bike_grounds::grass, sounds::SkidOnGrass(), Color::Hex(0xB5AE7A)),
             loose(bike_grounds::sand, sounds::SkidOnSand(), palette::sand)};
 }
 

@@ -29,7 +29,7 @@ constexpr LampLook lampLooks[] = {
     // name            type                 intensity lens  light flare range cone
     {"Low Beam",        Headlight_LowBeam,   2000,     1.2f, 5.0f, 1.6f, 42,   80},
     {"High Beam",       Headlight_HighBeam,  2000,     1.5f, 9.0f, 2.4f, 90,   44},
-    {"Brake Light",     Brakelight,          1000,     1.0f, 0.9f, 1.0f, 4.5f, 150},
+    {"Brake Light",     Brakelight,          1000,     1.1f, 0.9f, 3.0f, 4.5f, 150},
     {"Tail Light",      Taillight,           400,      0.5f, 0.2f, 0.3f, 3.0f, 150},
     {"Reverse Light",   Reverselight,        1000,     0.9f, 1.0f, 0.6f, 7.0f, 130},
     {"Left Indicator",  IndicatorLeftLight,  1000,     1.0f, 0.7f, 1.0f, 3.5f, 150},

@@ -83,7 +83,7 @@ Template TyreDustTemplate(Ground ground) {
     const auto build = [look](SceneObject& root) {
         ParticleEmitter& dust = AddPuffs(root, look.dust);
         dust.emitting = false;
-        dust.emissionRate = 28.0f;
+        dust.emissionRate = 34.0f;
         dust.startLifetime = look.dustSeconds;
         dust.startSize = 0.75f;
         dust.spreadAngle = 180.0f;

@@ -16,6 +16,7 @@ namespace driftline {
 namespace {
 
 constexpr float thumbButton = 112.0f;
+constexpr Vec3 lookAroundOffset{0.0f, 7.0f, -11.0f};
 
 SceneObject& AddChaseCamera(SceneObject& bike) {
     SceneObject& camera = SceneObject::Create("Main Camera");
@@ -27,7 +28,7 @@ SceneObject& AddChaseCamera(SceneObject& bike) {
 }
 
 SceneObject& AddLookAroundCamera() {
-    SceneObject& camera = SceneObject::Create("LookAroundCamera", {{0.0f, 9.0f, -12.0f}, Quat::Euler(24.0f, 0.0f, 0.0f)});
+    SceneObject& camera = SceneObject::Create("LookAroundCamera", {.rotation = Quat::Euler(24.0f, 0.0f, 0.0f)});
     camera.Add<Camera>();
     camera.Add<PanAndZoom>().mouseScrollSpeed = 1.1f;
     camera.SetActive(false);
@@ -35,8 +36,9 @@ SceneObject& AddLookAroundCamera() {
 }
 
 void AddLookAroundSwitch(SceneObject& canvas, Ref<SceneObject> chase, Ref<SceneObject> lookAround) {
-    const Ref<SceneObject> hint = Hidden(At(Readout(canvas, "LookAroundHint", "Drag to pan, pinch or scroll to zoom", 24.0f), {Anchor::Top, {0.0f, 100.0f}})).Object();
+    const Ref<SceneObject> hint = Hidden(At(Readout(canvas, "LookAroundHint", "Drag to pan, pinch or scroll to zoom", 24.0f), {Anchor::Bottom, {0.0f, 170.0f}})).Object();
     const auto choose = [=](bool lookingAround) {
+        lookAround->SetPosition(chase->Position() + lookAroundOffset);
         chase->SetActive(!lookingAround);
         lookAround->SetActive(lookingAround);
         hint->SetActive(lookingAround);

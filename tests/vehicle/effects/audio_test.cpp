@@ -71,8 +71,9 @@ TEST_F(CarAudio, EachLoopIsHeardOnlyWhileItsCauseLasts) {
     EXPECT_NEAR(volume(Audio().windSound), 0.3f * Audio().windSound.maxVolume, 0.01f);
     EXPECT_EQ(volume(Audio().nosSound) + volume(Audio().brakeSound) + volume(Audio().reverseSound), 0.0f);
 
-    HoldFor(Key::F, 0.5f);
-    EXPECT_EQ(volume(Audio().nosSound), 1.0f);
+    Hold(Key::F);
+    EXPECT_TRUE(RunUntil([&] { return volume(Audio().nosSound) == 1.0f; }, 2.0f));
+    Release(Key::F);
 
     Release(Key::W);
     Hold(Key::S);

@@ -1,0 +1,171 @@
+#include "content/bikes/park_bike.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/named_axes.h"
+#include "engine/physics/physics_wheel.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_emitter.h"
+#include "support/ui_test.h"
+#include "world/bike/bike_controll.h"
+#include "world/bike/inverted_axis.h"
+
+namespace driftline {
+namespace {
+
+class Bike : public UiTest {
+protected:
+    void Start(const std::function<void(BikeControll&)>& configure = {}, std::string_view ground = bike_grounds::street) {
+        Restart();
+        SceneObject& floor = SceneObject::Create("Ground");
+        floor.SetTag(ground);
+        AddBoxCollider(floor, {4000, 2, 4000}, Vec3::down);
+        ParkBikeTemplate().Spawn({}, [&](SceneObject& root) {
+            bike = root.Get<BikeControll>();
+            bike->controlMode = BikeControll::ControlModee::touch;
+            if (configure) {
+                configure(*bike);
+            }
+        });
+        RunSeconds(0.5f);
+    }
+
+    void AccelerateTo(float speed) {
+        bike->accelFwd = 1.0f;
+        ASSERT_TRUE(RunUntil([&] { return bike->speed >= speed; }, 30.0f));
+    }
+
+    float Forward() const { return bike->myRigidbody->LocalVelocity().z; }
+    bool RearThrowsDust() const { return bike->Particle[1]->Get<ParticleEmitter>()->emitting; }
+
+    Ref<BikeControll> bike;
+};
+
+TEST_F(Bike, ItShiftsUpToItsSpeedLimitThenBrakesShiftsDownAndReverses) {
+    Start([](BikeControll& added) { added.bikeSetting.LimitForwardSpeed = 80.0f; });
+    AccelerateTo(79);
+    RunSeconds(5.0f);
+    EXPECT_EQ(bike->currentGear, 5);
+    EXPECT_NEAR(bike->speed, 80, 1);
+    EXPECT_LT(bike->bikeLights.brakeLights.front()->intensity, 0.1f);
+    EXPECT_GT(bike->bikeSounds.HighEngine->volume, 0.9f);
+
+    bike->accelFwd = 0.0f;
+    bike->accelBack = -1.0f;
+    RunSeconds(1.0f);
+    EXPECT_GT(bike->bikeLights.brakeLights.front()->intensity, 7.0f);
+    EXPECT_GT(bike->bikeSounds.LowEngine->volume, 0.9f);
+    EXPECT_TRUE(RunUntil([&] { return Forward() < -1.0f; }, 8.0f));
+    EXPECT_EQ(bike->currentGear, 0);
+
+    bike->accelFwd = 1.0f;
+    EXPECT_TRUE(RunUntil([&] { return Forward() > 3.0f; }, 4.0f));
+}
+
+TEST_F(Bike, TheKeyboardsVerticalAxisIsInvertedUnlessTheSceneTurnsItRound) {
+    Start([](BikeControll& added) { added.controlMode = BikeControll::ControlModee::simple; });
+    const auto accelWithW = [&] {
+        Feed(KeyEvent{Key::W, true});
+        RunSeconds(0.5f);
+        const float axis = Axes().Value("Vertical");
+        Feed(KeyEvent{Key::W, false});
+        return -axis;
+    };
+    EXPECT_EQ(accelWithW(), -1.0f);
+    EXPECT_LT(Forward(), 0.0f);
+
+    auto& inverted = bike->Object().Add<InvertedAxis>();
+    accelWithW();
+    accelWithW();
+    EXPECT_GT(Forward(), 1.0f);
+    inverted.SetEnabled(false);
+    EXPECT_EQ(accelWithW(), -1.0f);
+}
+
+TEST_F(Bike, ManualGearsRunFromReverseThroughNeutralToTop) {
+    Start([](BikeControll& added) { added.bikeSetting.automaticGear = false; });
+    bike->accelFwd = 1.0f;
+    RunSeconds(1.0f);
+    EXPECT_LT(bike->speed, 0.5f) << "it starts in neutral";
+    bike->accelFwd = 0.0f;
+
+    const auto gearsAfter = [&](Key key, int presses) {
+        std::string gears;
+        for (int i = 0; i < presses; ++i) {
+            Tap(key);
+            gears += bike->NeutralGear ? 'N' : "R12345"[bike->currentGear];
+        }
+        return gears;
+    };
+    EXPECT_EQ(gearsAfter(Key::PageDown, 2), "RR");
+    EXPECT_EQ(gearsAfter(Key::PageUp, 7), "N123455");
+    EXPECT_EQ(gearsAfter(Key::PageDown, 6), "4321NR");
+}
+
+TEST_F(Bike, SteeringTurnsAndLeansItThatWayAndShrinksWithSpeed) {
+    Start([](BikeControll& added) { added.bikeSetting.maxSteerAngle = 30.0f; });
+    AccelerateTo(55);
+    bike->steerAmount = 0.5f;
+    AccelerateTo(60);
+    EXPECT_NEAR(bike->wheels.front().collider->steerAngle, 7.5f, 0.2f);
+    EXPECT_GT(bike->Object().Position().x, 0.5f);
+    EXPECT_GT(Dot(bike->bikeSetting.MainBody->Up(), bike->Object().Right()), 0.2f);
+    EXPECT_GT(bike->Object().Up().y, 0.99f);
+}
+
+TEST_F(Bike, TheBoostLiftsTheFrontDrainsInFiveSecondsAndRefillsAtRest) {
+    Start();
+    AccelerateTo(6);
+    RunSeconds(2.5f);
+    EXPECT_NEAR(bike->powerShift, 50, 3);
+    EXPECT_EQ(bike->curTorque, bike->bikeSetting.shiftPower);
+    EXPECT_GT(bike->wheels.front().wheel->Position().y, bike->wheels.back().wheel->Position().y + 0.1f);
+    RunSeconds(2.6f);
+    EXPECT_EQ(bike->curTorque, bike->bikeSetting.bikePower);
+
+    bike->accelFwd = 0.0f;
+    ASSERT_TRUE(RunUntil([&] { return !bike->shifting; }, 20.0f));
+    RunSeconds(3.0f);
+    EXPECT_NEAR(bike->powerShift, 30, 1);
+    EXPECT_EQ(bike->Wheelie, 0.0f);
+    EXPECT_NEAR(bike->wheels.front().wheel->Position().y, bike->bikeWheels.setting.Radius, 0.02f);
+}
+
+TEST_F(Bike, LooseGroundIsStirredUpByRollingAndAStreetOnlyBySkidding) {
+    Start({}, bike_grounds::sand);
+    AccelerateTo(20);
+    EXPECT_TRUE(RearThrowsDust());
+
+    Start();
+    AccelerateTo(20);
+    EXPECT_FALSE(RearThrowsDust());
+    bike->brake = true;
+    RunSteps(2);
+    EXPECT_TRUE(RearThrowsDust());
+    EXPECT_EQ(bike->Particle[1]->Get<AudioSource>()->clip, bike->bikeSetting.hitGround.front().brakeSound);
+}
+
+TEST_F(Bike, AZeroSlipOrSpeedNeverReachesThePhysicsAsInfinity) {
+    Start();
+    bike->slip = 0.0f;
+    bike->shifting = true;
+    bike->speed = 0.0f;
+    bike->brake = true;
+    bike->accelFwd = 1e-38f;
+    RunFrames(3);
+    EXPECT_LT(bike->wheels.back().collider->forwardFriction.stiffness, 1000.0f);
+    EXPECT_TRUE(std::isfinite(bike->Wheelie));
+    EXPECT_TRUE(IsFinite(bike->Object().Position()));
+}
+
+TEST_F(Bike, ACrashedBikeFallsOver) {
+    Start();
+    AccelerateTo(20);
+    bike->crash = true;
+    RunSteps(2);
+    bike->myRigidbody->AddRelativeTorque(Vec3::forward * 3.0f, ForceMode::VelocityChange);
+    EXPECT_TRUE(RunUntil([&] { return bike->Object().Up().y < 0.5f; }, 3.0f));
+    EXPECT_EQ(bike->Wheelie, 0.0f);
+}
+
+}  // namespace
+}  // namespace driftline
