@@ -14,7 +14,8 @@ namespace {
 
 class Bike : public UiTest {
 protected:
-    void Start(const std::function<void(BikeControll&)>& configure = {}, std::string_view ground = bike_grounds::street) {
+    void Start(const std::function<void(BikeControll&)>& configure = {},
+               std::string_view ground = bike_grounds::street) {
         Restart();
         SceneObject& floor = SceneObject::Create("Ground");
         floor.SetTag(ground);

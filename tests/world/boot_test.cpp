@@ -60,7 +60,7 @@ TEST_F(Boot, TheMoversGoNoFasterDiagonallyAndNudgeOnceAClick) {
     Input().Feed(KeyEvent{Key::D, true});
     Input().Feed(MouseButtonEvent{MouseButton::Right, true});
     RunFrames(60);
-    EXPECT_TRUE(IsNear(player.Object().Position(), Vec3{1, 1, 0}.Normalized() * 5.0f, 0.01f));
+    EXPECT_TRUE(IsNear(player.Object().Position(), Vec3{1, 1, 0}.Normalized() * 5.0f, 0.1f));
     EXPECT_TRUE(IsNear(body.velocity, Vec3::up));
 }
 

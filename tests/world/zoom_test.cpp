@@ -42,7 +42,8 @@ TEST_F(Zoom, PinchAndScrollStayWithinTwentyAndSixtyDegrees) {
 
 TEST_F(Zoom, TheViewFollowsASliderOnlyWhenItNotifies) {
     auto& zoom = rig.Add<SliderZoom>();
-    zoom.sl = BareSlider(ScreenCanvas("Canvas"), "Zoom", {.min = 30, .max = 70, .value = 40}, Bind(zoom, &SliderZoom::Sliderse));
+    zoom.sl = BareSlider(ScreenCanvas("Canvas"), "Zoom", {.min = 30, .max = 70, .value = 40},
+                         Bind(zoom, &SliderZoom::Sliderse));
     zoom.sl->SetValueWithoutNotify(50);
     RunFrames(2);
     EXPECT_EQ(camera.fieldOfView, 40);
@@ -61,7 +62,10 @@ TEST_F(Zoom, TapsAndSwipesAreToldApartByFingerAndByMouse) {
     const struct {
         float seconds, pixels;
         const char* heard;
-    } cases[] = {{0.1f, 0, "start tap end"}, {0.5f, 0, "start end"}, {0.1f, 40, "start swipe tap end"}, {0.1f, 41, "start swipe end"}};
+    } cases[] = {{0.1f, 0, "start tap end"},
+                 {0.5f, 0, "start end"},
+                 {0.1f, 40, "start swipe tap end"},
+                 {0.1f, 41, "start swipe end"}};
     for (const auto& c : cases) {
         Finger(0, 100);
         RunSeconds(c.seconds);

@@ -6,6 +6,7 @@ ProbeTable AllProbes(Pilot& pilot) {
     ProbeTable table;
     AddEngineProbes(table, pilot);
     AddVehicleProbes(table);
+    AddEffectProbes(table);
     AddCareerProbes(table);
     AddOnlineProbes(table);
     AddShooterProbes(table);

@@ -12,6 +12,7 @@ ProbeTable AllProbes(Pilot& pilot);
 
 void AddEngineProbes(ProbeTable& table, Pilot& pilot);
 void AddVehicleProbes(ProbeTable& table);
+void AddEffectProbes(ProbeTable& table);
 void AddCareerProbes(ProbeTable& table);
 void AddOnlineProbes(ProbeTable& table);
 void AddShooterProbes(ProbeTable& table);

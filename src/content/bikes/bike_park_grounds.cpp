@@ -32,12 +32,9 @@ struct Jump {
 };
 
 constexpr Jump jumps[] = {
-    {{-10, 0, 45}, {6, 0.7f, 7}, palette::teal},
-    {{10, 0, 70}, {6, 1.1f, 9}, palette::yellow},
-    {{-10, 0, 105}, {6, 1.4f, 10}, palette::purple},
-    {{0, 0, 150}, {10, 1.8f, 14}, palette::accent},
-    {{-10, 0, 250}, {6, 1.4f, 10}, palette::pink, 180.0f},
-    {{-60, 0, 62}, {9, 1.3f, 9}, palette::wood},
+    {{-10, 0, 45}, {6, 0.7f, 7}, palette::teal},           {{10, 0, 70}, {6, 1.1f, 9}, palette::yellow},
+    {{-10, 0, 105}, {6, 1.4f, 10}, palette::purple},       {{0, 0, 150}, {10, 1.8f, 14}, palette::accent},
+    {{-10, 0, 250}, {6, 1.4f, 10}, palette::pink, 180.0f}, {{-60, 0, 62}, {9, 1.3f, 9}, palette::wood},
     {{-60, 0, 96}, {9, 1.3f, 9}, palette::wood, 180.0f},
 };
 
@@ -67,12 +64,14 @@ void PaintMarkings() {
     paint.Add(shapes::Plane({30.0f, 0.8f}), palette::accent, {0.0f, 0.0f, 4.0f});
     const float middle = ringRadius - ringWidth / 2.0f;
     paint.Add(shapes::Disc(middle + 0.15f, 64, middle - 0.15f), palette::yellow, ringCenter);
-    AddStaticMesh(SceneObject::Create("Markings", {Vec3::up * paintHeight}), paint.Share(), MatteMaterial()).castsShadows = false;
+    AddStaticMesh(SceneObject::Create("Markings", {Vec3::up * paintHeight}), paint.Share(), MatteMaterial())
+        .castsShadows = false;
 }
 
 void AddJump(const Jump& jump) {
     const Vec3 size = jump.size;
-    SceneObject& ramp = SceneObject::Create("Ramp", {jump.foot + Vec3::up * sideGroundHeight, Quat::Yaw(jump.heading)});
+    SceneObject& ramp =
+        SceneObject::Create("Ramp", {jump.foot + Vec3::up * sideGroundHeight, Quat::Yaw(jump.heading)});
     ramp.SetTag(bike_grounds::street);
     MeshBuilder shape;
     shape.Add(shapes::Wedge(size), jump.color, Vec3{0.0f, size.y, size.z} / 2.0f);
@@ -80,7 +79,9 @@ void AddJump(const Jump& jump) {
 
     const auto onSlope = [size](float x, float share) { return Vec3{x, size.y * share, size.z * share}; };
     for (const float share : {0.2f, 0.45f, 0.7f}) {
-        shape.AddPair(shapes::Beam(onSlope(0.3f * size.x, share), onSlope(0.0f, share + 0.18f), {0.45f, 0.04f}), palette::white);
+        shape.AddPair(
+            shapes::Beam(onSlope(0.3f * size.x, share), onSlope(0.0f, share + 0.18f), {0.45f, 0.04f}),
+            palette::white);
     }
     const Vec3 lip = onSlope(size.x / 2.0f, 1.0f);
     shape.AddPair(shapes::Rod(lip, lip + Vec3::up * 2.6f, 0.05f), palette::white);
@@ -91,7 +92,8 @@ void AddJump(const Jump& jump) {
 bool IsFreeForTrees(Vec2 point) {
     constexpr float verge = 14.0f;
     const Vec3 place{point.x, 0.0f, point.y};
-    return std::abs(point.x) > runway.size.x / 2.0f + verge && Distance(place, ringCenter) > ringRadius + verge &&
+    return std::abs(point.x) > runway.size.x / 2.0f + verge &&
+           Distance(place, ringCenter) > ringRadius + verge &&
            Distance(place, sandCenter) > sandRadius + verge;
 }
 
@@ -99,10 +101,12 @@ bool IsFreeForTrees(Vec2 point) {
 
 void AddBikeParkGrounds() {
     AddLawn();
-    AddGround(bike_grounds::street, Vec3::forward * runway.Center().y, shapes::Plane(runway.size), palette::asphalt);
+    AddGround(bike_grounds::street, Vec3::forward * runway.Center().y, shapes::Plane(runway.size),
+              palette::asphalt);
     AddGround(bike_grounds::street, ringCenter.WithY(sideGroundHeight),
               shapes::Disc(ringRadius, 64, ringRadius - ringWidth), palette::asphalt);
-    AddGround(bike_grounds::sand, sandCenter.WithY(sideGroundHeight), shapes::Disc(sandRadius, 32), palette::sand);
+    AddGround(bike_grounds::sand, sandCenter.WithY(sideGroundHeight), shapes::Disc(sandRadius, 32),
+              palette::sand);
     PaintMarkings();
     std::ranges::for_each(jumps, AddJump);
     AddSign("< SAND PIT", {-19.0f, 0.0f, 28.0f});
@@ -111,7 +115,7 @@ void AddBikeParkGrounds() {
     RandomSource random(10);
     AddFenceAround(site);
     AddGroves(site, 60, IsFreeForTrees, random);
-    AddHills(site.Center(), site.size / 2.0f + Vec2{170.0f, 170.0f}, random);
+    AddHills(site.Center(), site.size / 2.0f + Vec2{220.0f, 230.0f}, random);
 }
 
 }  // namespace driftline

@@ -5,6 +5,7 @@
 #include "content/cars/particle_effects.h"
 #include "content/kit/materials.h"
 #include "content/kit/palette.h"
+#include "content/kit/shapes.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -23,7 +24,8 @@ constexpr float mass = 6000.0f;
 constexpr float suspensionTravel = 0.16f;
 
 void Tune(BikeControll& bike, const CarModel& model) {
-    bike.bikeWheels.setting = {.Radius = model.rearAxle.wheelRadius, .Weight = 400.0f, .Distance = suspensionTravel};
+    bike.bikeWheels.setting = {
+        .Radius = model.rearAxle.wheelRadius, .Weight = 400.0f, .Distance = suspensionTravel};
     BikeSetting& setting = bike.bikeSetting;
     setting.springs = 420000.0f;
     setting.dampers = 45000.0f;
@@ -43,17 +45,21 @@ void Tune(BikeControll& bike, const CarModel& model) {
     setting.speedWheelie = 24.0f;
 }
 
-SceneObject& AddWheel(SceneObject& axle, std::string_view name, const CarModel& model, const AxleModel& size) {
+SceneObject& AddWheel(SceneObject& axle, std::string_view name, const CarModel& model,
+                      const AxleModel& size) {
     SceneObject& wheel = axle.AddChild(name);
     AddMesh(wheel, WheelMesh(model.wheelStyle, size.wheelRadius, size.wheelWidth), SatinMaterial());
-    AddSphereCollider(wheel, size.wheelRadius).SetEnabled(false);
+    const Mesh tyre =
+        Transformed(shapes::Cylinder(size.wheelRadius, size.wheelWidth / 2.0f), {}, Quat::Euler(0, 0, 90));
+    AddConvexCollider(wheel, std::make_shared<Mesh>(tyre)).SetEnabled(false);
     return wheel;
 }
 
 void AddWheelsAndSteering(BikeControll& bike, SceneObject& frame, const CarModel& model) {
     const TurningPart& handlebar = model.cabin.steeringWheel;
     const Vec3 forks = handlebar.pose.position - model.frontAxle.WheelCenter(0.0f);
-    SceneObject& steering = frame.AddChild("Steering", handlebar.pose.position, Quat::FromTo(Vec3::up, forks));
+    SceneObject& steering =
+        frame.AddChild("Steering", handlebar.pose.position, Quat::FromTo(Vec3::up, forks));
     AddMesh(steering.AddChild("Handlebar", {}, steering.LocalRotation().Inverse() * handlebar.pose.rotation),
             handlebar.mesh, MatteMaterial());
     bike.bikeSetting.bikeSteer = steering;
@@ -119,7 +125,8 @@ BikeSounds AddSounds(SceneObject& bike) {
 }
 
 ParticleEmitter& AddBoostFlame(SceneObject& frame, Vec3 outlet, Color color, float size) {
-    ParticleEmitter& flame = AddExhaustFlame(frame.AddChild("Boost Flame", outlet, Quat::Euler(-20.0f, 180.0f, 0.0f)));
+    ParticleEmitter& flame =
+        AddExhaustFlame(frame.AddChild("Boost Flame", outlet, Quat::Euler(-20.0f, 180.0f, 0.0f)));
     flame.startColor = color;
     flame.startSize = size;
     flame.startSpeed = 2.5f;
@@ -131,7 +138,8 @@ std::vector<HitGround> Grounds() {
     const auto loose = [](std::string_view tag, const AudioClipPtr& sound, Color dust) {
         return HitGround{std::string(tag), true, sound, sound, dust.WithAlpha(0.3f)};
     };
-    return {{std::string(bike_grounds::street), false, sounds::SkidOnAsphalt(), sounds::TyreRoll(), palette::white.WithAlpha(0.3f)},
+    return {{std::string(bike_grounds::street), false, sounds::SkidOnAsphalt(), sounds::TyreRoll(),
+             palette::white.WithAlpha(0.3f)},
             loose(bike_grounds::grass, sounds::SkidOnGrass(), Color::Hex(0xB5AE7A)),
             loose(bike_grounds::sand, sounds::SkidOnSand(), palette::sand)};
 }
@@ -141,8 +149,8 @@ void BuildBike(SceneObject& root) {
     auto& body = root.Add<RigidBody>();
     body.mass = mass;
     body.interpolate = true;
-    AddConvexCollider(root, model.hull).material =
-        std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0.1f, .frictionCombine = Combine::Minimum});
+    AddConvexCollider(root, model.hull).material = std::make_shared<PhysicsMaterial>(
+        PhysicsMaterial{.friction = 0.1f, .frictionCombine = Combine::Minimum});
 
     auto& bike = root.Add<BikeControll>();
     bike.activeControl = true;
@@ -157,9 +165,10 @@ void BuildBike(SceneObject& root) {
 
     bike.bikeSounds = AddSounds(root);
     bike.bikeSetting.hitGround = Grounds();
-    bike.bikeParticles = {.brakeParticlePrefab = TyreDustTemplate(Ground::Grass),
-                          .shiftParticle1 = AddBoostFlame(frame, model.exhausts.front(), palette::accent, 0.2f),
-                          .shiftParticle2 = AddBoostFlame(frame, model.exhausts.front(), palette::cyan, 0.12f)};
+    bike.bikeParticles = {
+        .brakeParticlePrefab = TyreDustTemplate(Ground::Grass),
+        .shiftParticle1 = AddBoostFlame(frame, model.exhausts.front(), palette::accent, 0.2f),
+        .shiftParticle2 = AddBoostFlame(frame, model.exhausts.front(), palette::cyan, 0.12f)};
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "content/cars/grounds.h"
 
+#include "content/cars/particle_effects.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "engine/core/data_node.h"
 #include "engine/scene/assets.h"
 #include "vehicle/ground_materials.h"
-#include "content/cars/particle_effects.h"
 
 namespace driftline {
 namespace {
@@ -24,7 +24,10 @@ std::string_view NameOf(Ground ground) {
 
 GroundEntry ReadGround(const DataNode& file, Ground ground, AudioClipPtr skidSound) {
     const DataNode node = file[NameOf(ground)];
-    GroundEntry entry{.groundMaterial = SurfaceOf(ground), .groundParticles = TyreDustTemplate(ground), .groundSound = std::move(skidSound), .skidmark = SkidMarksTemplate(ground)};
+    GroundEntry entry{.groundMaterial = SurfaceOf(ground),
+                      .groundParticles = TyreDustTemplate(ground),
+                      .groundSound = std::move(skidSound),
+                      .skidmark = SkidMarksTemplate(ground)};
     node.Read("forwardGrip", entry.forwardStiffness);
     node.Read("sidewaysGrip", entry.sidewaysStiffness);
     node.Read("skidsFromSlip", entry.slip);

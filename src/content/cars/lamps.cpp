@@ -30,7 +30,7 @@ constexpr LampLook lampLooks[] = {
     {"Low Beam",        Headlight_LowBeam,   2000,     1.2f, 5.0f, 1.6f, 42,   80},
     {"High Beam",       Headlight_HighBeam,  2000,     1.5f, 9.0f, 2.4f, 90,   44},
     {"Brake Light",     Brakelight,          1000,     1.1f, 0.9f, 3.0f, 4.5f, 150},
-    {"Tail Light",      Taillight,           400,      0.5f, 0.2f, 0.3f, 3.0f, 150},
+    {"Tail Light",      Taillight,           400,      0.5f, 0.2f, 0.8f, 3.0f, 150},
     {"Reverse Light",   Reverselight,        1000,     0.9f, 1.0f, 0.6f, 7.0f, 130},
     {"Left Indicator",  IndicatorLeftLight,  1000,     1.0f, 0.7f, 1.0f, 3.5f, 150},
     {"Right Indicator", IndicatorRightLight, 1000,     1.0f, 0.7f, 1.0f, 3.5f, 150},
@@ -64,7 +64,8 @@ Template LampTemplate(LampKind kind) {
 
 MaterialPtr LensMaterial(LampKind kind) {
     const LampLook& look = lampLooks[static_cast<int>(kind)];
-    return LampMaterial(Color::white, look.intensity / look.lensGlow);
+    // A dull lens is what makes its lighting up stand out in daylight.
+    return LampMaterial(Color::white * 0.7f, look.intensity / look.lensGlow);
 }
 
 }  // namespace driftline

@@ -24,9 +24,18 @@ struct GroundLook {
 
 /// In the order of Ground.
 constexpr GroundLook groundLooks[] = {
-    {.dust = palette::white.WithAlpha(0.42f), .dustSeconds = 1.5f, .dustLift = 0.7f, .marks = Color::Hex(0x0B0C0F)},
-    {.dust = Color::Hex(0x8A8F55, 0.4f), .dustSeconds = 0.7f, .dustLift = 0.0f, .marks = Color::Hex(0x3D3520)},
-    {.dust = palette::sand.WithAlpha(0.5f), .dustSeconds = 1.2f, .dustLift = 0.3f, .marks = Color::Hex(0x8A6F3E)},
+    {.dust = palette::white.WithAlpha(0.42f),
+     .dustSeconds = 1.5f,
+     .dustLift = 0.7f,
+     .marks = Color::Hex(0x0B0C0F)},
+    {.dust = Color::Hex(0x8A8F55, 0.4f),
+     .dustSeconds = 0.7f,
+     .dustLift = 0.0f,
+     .marks = Color::Hex(0x3D3520)},
+    {.dust = palette::sand.WithAlpha(0.5f),
+     .dustSeconds = 1.2f,
+     .dustLift = 0.3f,
+     .marks = Color::Hex(0x8A6F3E)},
 };
 
 ParticleEmitter& AddPuffs(SceneObject& object, Color color) {

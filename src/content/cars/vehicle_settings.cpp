@@ -1,15 +1,15 @@
 #include "content/cars/vehicle_settings.h"
 
 #include "content/cars/camera_rig.h"
+#include "content/cars/lamps.h"
+#include "content/cars/particle_effects.h"
 #include "content/cars/presets.h"
 #include "content/screens/driving/parts.h"
+#include "content/sounds/vehicle_sounds.h"
 #include "engine/core/data_node.h"
 #include "engine/input/named_axes.h"
 #include "engine/platform/process.h"
 #include "engine/scene/assets.h"
-#include "content/cars/particle_effects.h"
-#include "content/cars/lamps.h"
-#include "content/sounds/vehicle_sounds.h"
 #include "vehicle/effects/skidmarks_manager.h"
 
 namespace driftline {
@@ -40,7 +40,8 @@ void DefineDrivingAxes() {
 void ShipSounds(VKTA_Settings& settings) {
     using namespace sounds;
     const auto engine = [](RevRange range) {
-        return std::pair(Engine(EngineType::StraightSix, range, EngineLoad::On), Engine(EngineType::StraightSix, range, EngineLoad::Off));
+        return std::pair(Engine(EngineType::StraightSix, range, EngineLoad::On),
+                         Engine(EngineType::StraightSix, range, EngineLoad::Off));
     };
     std::tie(settings.engineLowClipOn, settings.engineLowClipOff) = engine(RevRange::Low);
     std::tie(settings.engineMedClipOn, settings.engineMedClipOff) = engine(RevRange::Medium);
@@ -77,7 +78,8 @@ void ShipParticles(VKTA_Settings& settings) {
     settings.scratchParticles = ScrapeSparksTemplate();
     settings.wheelSparkleParticles = RimSparksTemplate();
     settings.exhaustGas = ExhaustTemplate();
-    settings.skidmarksManager = {VKTA_SkidmarksManager::typeName, [](SceneObject& root) { root.Add<VKTA_SkidmarksManager>(); }};
+    settings.skidmarksManager = {VKTA_SkidmarksManager::typeName,
+                                 [](SceneObject& root) { root.Add<VKTA_SkidmarksManager>(); }};
 }
 
 VKTA_Settings ShippedSettings(std::vector<BehaviorType> presets) {

@@ -85,9 +85,13 @@ void AddHills(Vec2 center, Vec2 ring, RandomSource& random) {
     for (int i = 0; i < hillCount; ++i) {
         const Vec3 bearing = Quat::Yaw(360.0f * static_cast<float>(i) / hillCount) * Vec3::forward;
         const Vec3 foot{center.x + bearing.x * ring.x, 0.0f, center.y + bearing.z * ring.y};
-        const Vec3 size{random.Range(70.0f, 100.0f), random.Range(25.0f, 70.0f), random.Range(70.0f, 100.0f)};
+        const Vec3 size{random.Range(100.0f, 130.0f), random.Range(50.0f, 130.0f),
+                        random.Range(100.0f, 130.0f)};
         const Color green = Lerp(palette::grass, palette::leaves, random.Value());
-        const MeshPtr hill = MeshBuilder().Add(shapes::Sphere(1.0f, 10, 0.0f), green, {}, {}, size).Share();
+        const MeshPtr hill =
+            MeshBuilder()
+                .Add(shapes::Sphere(1.0f, 10, 0.0f), green, Vec3::down * size.y / 2.0f, {}, size)
+                .Share();
         AddStaticMesh(SceneObject::Create("Hill", {foot}), hill, MatteMaterial()).castsShadows = false;
     }
 }

@@ -28,7 +28,8 @@ SceneObject& AddChaseCamera(SceneObject& bike) {
 }
 
 SceneObject& AddLookAroundCamera() {
-    SceneObject& camera = SceneObject::Create("LookAroundCamera", {.rotation = Quat::Euler(24.0f, 0.0f, 0.0f)});
+    SceneObject& camera =
+        SceneObject::Create("LookAroundCamera", {.rotation = Quat::Euler(24.0f, 0.0f, 0.0f)});
     camera.Add<Camera>();
     camera.Add<PanAndZoom>().mouseScrollSpeed = 1.1f;
     camera.SetActive(false);
@@ -36,7 +37,10 @@ SceneObject& AddLookAroundCamera() {
 }
 
 void AddLookAroundSwitch(SceneObject& canvas, Ref<SceneObject> chase, Ref<SceneObject> lookAround) {
-    const Ref<SceneObject> hint = Hidden(At(Readout(canvas, "LookAroundHint", "Drag to pan, pinch or scroll to zoom", 24.0f), {Anchor::Bottom, {0.0f, 170.0f}})).Object();
+    const Ref<SceneObject> hint =
+        Hidden(At(Readout(canvas, "LookAroundHint", "Drag to pan, pinch or scroll to zoom", 24.0f),
+                  {Anchor::Bottom, {0.0f, 170.0f}}))
+            .Object();
     const auto choose = [=](bool lookingAround) {
         lookAround->SetPosition(chase->Position() + lookAroundOffset);
         chase->SetActive(!lookingAround);
@@ -48,8 +52,8 @@ void AddLookAroundSwitch(SceneObject& canvas, Ref<SceneObject> chase, Ref<SceneO
 }
 
 void AddGauges(SceneObject& canvas, BikeControll& bike) {
-    const Anchor place = Process().touchControls ? Anchor::Bottom : Anchor::BottomRight;
-    SceneObject& panel = Panel(canvas, "Gauges", {place, {place == Anchor::Bottom ? 0.0f : screenMargin, screenMargin}, {260.0f, 0.0f}});
+    const float abovePedals = Process().touchControls ? thumbButton + screenMargin : 0.0f;
+    SceneObject& panel = Panel(canvas, "Gauges", {Anchor::BottomRight, {screenMargin, screenMargin + abovePedals}, {236.0f, 0.0f}});
     auto& gauges = panel.Add<BikeGauges>();
     gauges.bike = bike;
     SceneObject& figures = Row(panel, "Figures");
@@ -61,7 +65,8 @@ void AddGauges(SceneObject& canvas, BikeControll& bike) {
 }
 
 /// While it is held, one of the bike's touch inputs has the value.
-void AddHoldButton(SceneObject& row, std::string_view name, Icon icon, BikeControll& bike, float BikeControll::*input, float value) {
+void AddHoldButton(SceneObject& row, std::string_view name, Icon icon, BikeControll& bike,
+                   float BikeControll::*input, float value) {
     auto& pointer = RoundButton(row, name, icon, thumbButton).Object().Add<PointerDispatcher>();
     pointer.onPointerDown.Subscribe(bike, [&bike, input, value] { bike.*input += value; });
     pointer.onPointerUp.Subscribe(bike, [&bike, input, value] { bike.*input -= value; });
@@ -69,7 +74,8 @@ void AddHoldButton(SceneObject& row, std::string_view name, Icon icon, BikeContr
 
 void AddTouchControls(SceneObject& canvas, BikeControll& bike) {
     bike.controlMode = BikeControll::ControlModee::touch;
-    SceneObject& steering = Row(canvas, "SteeringButtons", {Anchor::BottomLeft, {screenMargin, screenMargin}});
+    SceneObject& steering =
+        Row(canvas, "SteeringButtons", {Anchor::BottomLeft, {screenMargin, screenMargin}});
     AddHoldButton(steering, "Left", Icon::ChevronLeft, bike, &BikeControll::steerAmount, -1.0f);
     AddHoldButton(steering, "Right", Icon::ChevronRight, bike, &BikeControll::steerAmount, 1.0f);
     SceneObject& pedals = Row(canvas, "Pedals", {Anchor::BottomRight, {screenMargin, screenMargin}});
@@ -91,7 +97,11 @@ void BuildBikeParkScene() {
         AddTouchControls(canvas, *bike.Get<BikeControll>());
     }
     AddLookAroundSwitch(canvas, AddChaseCamera(bike), AddLookAroundCamera());
-    AddPauseMenu(canvas, {{"W S", "Throttle, brake and reverse"}, {"A D", "Steer"}, {"Space", "Rear brake"}, {"Wheel", "Zoom"}, {"Esc", "Pause"}});
+    AddPauseMenu(canvas, {{"W S", "Throttle, brake and reverse"},
+                          {"A D", "Steer"},
+                          {"Space", "Rear brake"},
+                          {"Wheel", "Zoom"},
+                          {"Esc", "Pause"}});
 }
 
 }  // namespace driftline

@@ -25,7 +25,8 @@ void BuildBootScene() {
 
 void BuildLoadingScene() {
     SceneObject& canvas = AddSplash();
-    canvas.Add<boot::SceneLoader>().slider = FillBar(canvas, "LoadingBar", {Anchor::Centre, {0.0f, -30.0f}, {420.0f, 12.0f}});
+    canvas.Add<boot::SceneLoader>().slider =
+        FillBar(canvas, "LoadingBar", {Anchor::Centre, {0.0f, -30.0f}, {420.0f, 12.0f}});
     canvas.Get<boot::SceneLoader>()->slider->SetFillAmount(0.0f);
     At(Caption(canvas, "Loading"), {Anchor::Centre, {0.0f, -64.0f}});
 }

@@ -35,14 +35,16 @@ protected:
 TEST(EngineLayer, SwellsOverItsSpanAndFadesOverAnother) {
     const struct {
         float minRPM, maxRPM, rpm, volume;
-    } cases[] = {{2000, 4000, 1000, 0}, {2000, 4000, 3000, 0.4f}, {2000, 4000, 4000, 0.8f}, {2000, 4000, 5500, 0.2f},
-                 {2000, 4000, 7000, 0}, {3000, 3000, 3000, 0}, {3000, 3000, 100, 0}};
+    } cases[] = {{2000, 4000, 1000, 0},    {2000, 4000, 3000, 0.4f}, {2000, 4000, 4000, 0.8f},
+                 {2000, 4000, 5500, 0.2f}, {2000, 4000, 7000, 0},    {3000, 3000, 3000, 0},
+                 {3000, 3000, 100, 0}};
     for (const auto& c : cases) {
         VKTA_Audio::EngineSound layer;
         layer.minRPM = c.minRPM;
         layer.maxRPM = c.maxRPM;
         layer.maxVolume = 0.8f;
-        EXPECT_NEAR(layer.VolumeAt(c.rpm), c.volume, 1e-5f) << c.minRPM << ".." << c.maxRPM << " at " << c.rpm;
+        EXPECT_NEAR(layer.VolumeAt(c.rpm), c.volume, 1e-5f)
+            << c.minRPM << ".." << c.maxRPM << " at " << c.rpm;
     }
 }
 
@@ -126,9 +128,12 @@ using AudioSourceFactory = WorldTest;
 TEST_F(AudioSourceFactory, SourcesShareOneContainerAndAreFlatOnlyWithoutDistances) {
     SceneObject& owner = SceneObject::Create("Owner", {{1, 2, 3}});
     const auto clip = std::make_shared<AudioClip>("Beep", 0.5f);
-    const AudioSource& flat = VKTA_AudioSource::NewAudioSource(owner, "Flat", 0, 0, 1, clip, true, false, false);
-    const Ref<AudioSource> placed = VKTA_AudioSource::NewAudioSource(owner, "Placed", 0, 9, 1, clip, false, true, true);
-    const Ref<AudioSource> empty = VKTA_AudioSource::NewAudioSource(owner, "Empty", 1, 9, 1, nullptr, false, true, true);
+    const AudioSource& flat =
+        VKTA_AudioSource::NewAudioSource(owner, "Flat", 0, 0, 1, clip, true, false, false);
+    const Ref<AudioSource> placed =
+        VKTA_AudioSource::NewAudioSource(owner, "Placed", 0, 9, 1, clip, false, true, true);
+    const Ref<AudioSource> empty =
+        VKTA_AudioSource::NewAudioSource(owner, "Empty", 1, 9, 1, nullptr, false, true, true);
     EXPECT_EQ(owner.FindChild("All Audio Sources")->Children().size(), 3U);
     EXPECT_TRUE(IsNear(placed->Object().Position(), {1, 2, 3}));
     EXPECT_EQ(flat.spatialBlend, 0.0f);

@@ -58,7 +58,8 @@ TEST_F(CarLights, BrakeAndReverseLampsFollowTheDriving) {
 
 TEST_F(CarLights, WithoutTailLampsTheBrakeLampsStandInForThem) {
     Start({.configure = [](SceneObject& root) {
-        root.ForEachInChildren<VKTA_Light>([](VKTA_Light& lamp) { lamp.SetEnabled(lamp.lightType != Taillight); });
+        root.ForEachInChildren<VKTA_Light>(
+            [](VKTA_Light& lamp) { lamp.SetEnabled(lamp.lightType != Taillight); });
     }});
     EXPECT_EQ(Settled(Brakelight), 0);
     car->Lights()->lowBeamHeadlights = true;
@@ -91,7 +92,9 @@ TEST_F(CarLights, HitsAddUpUntilALampBreaksAndRepairLightsItAgain) {
 
     const auto glow = [](const VKTA_Light& of) { return of.emissiveRenderer->MaterialAt()->emissionColor.r; };
     EXPECT_LT(glow(lamp), 1.0f);
-    const auto glows = [&](const VKTA_Light* other) { return other->lightType == lamp.lightType && glow(*other) > 1000; };
+    const auto glows = [&](const VKTA_Light* other) {
+        return other->lightType == lamp.lightType && glow(*other) > 1000;
+    };
     EXPECT_EQ(std::ranges::count_if(car->Lights()->lights, glows), 1) << "its twin has a lens of its own";
 
     lamp.OnRepair();

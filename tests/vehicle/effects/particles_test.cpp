@@ -1,5 +1,6 @@
 #include "vehicle/effects/particles.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_emitter.h"
 #include "support/car_test.h"
@@ -7,7 +8,6 @@
 #include "vehicle/effects/exhaust.h"
 #include "vehicle/effects/skidmarks.h"
 #include "vehicle/effects/skidmarks_manager.h"
-#include "engine/audio/audio_source.h"
 
 namespace driftline {
 namespace {
@@ -18,7 +18,8 @@ protected:
     VKTA_Exhaust& Exhaust() const { return *car->GetInChildren<VKTA_Exhaust>(); }
 
     static int Showing(const VKTA_Particles::Emitters& emitters) {
-        return std::ranges::count_if(emitters, [](const ParticleEmitter* e) { return e->ParticleCount() > 0; });
+        return std::ranges::count_if(emitters,
+                                     [](const ParticleEmitter* e) { return e->ParticleCount() > 0; });
     }
 };
 
@@ -47,7 +48,8 @@ TEST_F(CarParticles, HardHitsShareAPoolOfFiveAndSoftOnesThrowNothing) {
     Start();
     const ContactPoint point{.point = {1, 1, 2}};
     const auto hit = [&](float speed) {
-        Particles().OnCollision({.contacts = {&point, 1}, .impulse = {0, 0, 9000}, .relativeVelocity = {0, 0, speed}});
+        Particles().OnCollision(
+            {.contacts = {&point, 1}, .impulse = {0, 0, 9000}, .relativeVelocity = {0, 0, speed}});
         RunFrames();
     };
     hit(4.9f);

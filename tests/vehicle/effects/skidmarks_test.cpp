@@ -9,7 +9,9 @@ namespace {
 
 class Skidmarks : public CarTest {
 protected:
-    void SetUp() override { marks = SceneObject::Create("Marks").Add<VKTA_Skidmarks>([](auto& added) { added.maxMarks = 8; }); }
+    void SetUp() override {
+        marks = SceneObject::Create("Marks").Add<VKTA_Skidmarks>([](auto& added) { added.maxMarks = 8; });
+    }
 
     /// Goes on with one strip along +z, and gives the quads that are drawn afterwards.
     int Lay(float z, float intensity = 0.5f) {

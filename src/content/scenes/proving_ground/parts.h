@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/places/outdoors.h"
 #include "content/scenes/proving_ground/layout.h"
 #include "engine/scene/component.h"
-#include "content/places/outdoors.h"
 
 namespace driftline::proving_ground {
 

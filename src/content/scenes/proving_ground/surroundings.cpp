@@ -13,7 +13,6 @@
 namespace driftline::proving_ground {
 namespace {
 
-
 void AddGantry() {
     constexpr float halfSpan = 12.8f;
     constexpr float height = 7.0f;
