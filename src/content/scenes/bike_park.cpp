@@ -53,7 +53,8 @@ void AddLookAroundSwitch(SceneObject& canvas, Ref<SceneObject> chase, Ref<SceneO
 
 void AddGauges(SceneObject& canvas, BikeControll& bike) {
     const float abovePedals = Process().touchControls ? thumbButton + screenMargin : 0.0f;
-    SceneObject& panel = Panel(canvas, "Gauges", {Anchor::BottomRight, {screenMargin, screenMargin + abovePedals}, {236.0f, 0.0f}});
+    SceneObject& panel = Panel(
+        canvas, "Gauges", {Anchor::BottomRight, {screenMargin, screenMargin + abovePedals}, {236.0f, 0.0f}});
     auto& gauges = panel.Add<BikeGauges>();
     gauges.bike = bike;
     SceneObject& figures = Row(panel, "Figures");
