@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "career/api.h"
+#include "engine/scene/showing.h"
 
 namespace driftline {
 namespace {
@@ -41,9 +42,7 @@ void ZK_InfoDisplayer::Show(SceneObject& panel, Label& label, std::string_view d
 Routine ZK_InfoDisplayer::CloseLater() {
     co_await Seconds{shownSeconds};
     for (SceneObject* panel : {notEnoughMoney, reward, info}) {
-        if (panel != nullptr) {
-            panel->SetActive(false);
-        }
+        ShowIfLinked(panel, false);
     }
 }
 

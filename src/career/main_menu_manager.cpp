@@ -10,6 +10,7 @@
 #include "engine/audio/listener.h"
 #include "engine/core/log.h"
 #include "engine/platform/process.h"
+#include "engine/scene/showing.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -32,12 +33,6 @@ constexpr float fullBrakeTorque = 5000.0f;
 constexpr float emptiestStat = 0.1f;
 
 constexpr float customizationDelay = 0.1f;
-
-void Show(SceneObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
 
 void Fill(Slider* bar, float value) {
     if (bar != nullptr) {
@@ -101,7 +96,7 @@ void ZK_MainMenuManager::CreateCars() {
 void ZK_MainMenuManager::SpawnPlayer() {
     ShowOwnership();
     for (SceneObject* car : instantiatedPlayerCars) {
-        Show(car, false);
+        ShowIfLinked(car, false);
     }
     SceneObject& shown = *instantiatedPlayerCars.at(selectedPlayerCarIndex);
     shown.SetActive(true);
@@ -125,9 +120,9 @@ void ZK_MainMenuManager::ShowOwnership() const {
     if (Label* price = buyCarButton ? buyCarButton->GetInChildren<Label>() : nullptr) {
         price->text = owned ? "" : "BUY FOR\n" + std::to_string(ShownEntry().price);
     }
-    Show(buyCarButton, !owned);
-    Show(selectCarButton, owned);
-    Show(modCarPanel, owned);
+    ShowIfLinked(buyCarButton, !owned);
+    ShowIfLinked(selectCarButton, owned);
+    ShowIfLinked(modCarPanel, owned);
     onCarShown.Raise(ShownEntry());
 }
 
@@ -150,9 +145,9 @@ void ZK_MainMenuManager::ShowStats() const {
 void ZK_MainMenuManager::OpenMenu(SceneObject* activeMenu) {
     for (SceneObject* panel : {carSelectMenu, sceneSelectMenu, onlineMenu, MultiplayerorSingleMenu,
                                NetplayBaglayici, optionsMenu, loadingMenu}) {
-        Show(panel, false);
+        ShowIfLinked(panel, false);
     }
-    Show(activeMenu, true);
+    ShowIfLinked(activeMenu, true);
 }
 
 const ZK_PlayerCars::SelectablePlayerCars& ZK_MainMenuManager::ShownEntry() const {
@@ -215,7 +210,7 @@ void ZK_MainMenuManager::SelectScene(int sceneIndex) {
     Store().SetInt(career_key::selectedLevel, sceneIndex);
     if (saved::Multiplayer()) {
         OpenMenu(NetplayBaglayici);
-        Show(NetplayBenimki, true);
+        ShowIfLinked(NetplayBenimki, true);
     } else {
         OpenScene();
     }

@@ -8,6 +8,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/queries.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 
 namespace driftline {
 namespace {
@@ -28,12 +30,15 @@ void AddRunProbes(ProbeTable& table, Pilot& pilot) {
 
 void AddPresentationProbes(ProbeTable& table, Pilot& pilot) {
     table.Add("quality", [] { return Quality().Level(); });
+    table.Add("quality.shadows", [] { return Quality().shadows; });
+    table.Add("quality.antiAliasing", [] { return Quality().antiAliasing; });
     table.Add("cursorLocked", [] { return Screen().cursorLocked; });
     table.Add("sound.volume", [] { return Listener().volume; });
     table.Add("sound.paused", [] { return Listener().paused; });
     table.Add("draw.calls", [&pilot] { return pilot.DrawAndCount().drawCalls; });
     table.Add("draw.triangles", [&pilot] { return pilot.DrawAndCount().triangles; });
     table.AddFor(Camera::Main, "camera.fov", &Camera::fieldOfView);
+    table.AddFor(Camera::Main, "camera.far", &Camera::farClip);
     table.AddFor(Camera::Main, "camera.position",
                  [](const Camera& camera) { return camera.Object().Position(); });
 }
@@ -56,6 +61,18 @@ void AddObjectProbes(ProbeTable& table) {
     table.AddFamily("active", [](const std::string& name) { return FindObject(name) != nullptr; });
 }
 
+template <class Control, class Value>
+void AddControlProbe(ProbeTable& table, std::string prefix, Value (Control::*read)() const) {
+    table.AddFamily(std::move(prefix), [read](const std::string& name) {
+        for (const SceneObject* object : FindObjects(name)) {
+            if (const auto* control = object->Get<Control>()) {
+                return ProbeValue((control->*read)());
+            }
+        }
+        return ProbeValue();
+    });
+}
+
 void AddTagProbes(ProbeTable& table) {
     table.AddFamily("count", [](const std::string& tag) { return Count(FindAllWithTag(tag)); });
     table.AddFamily("positions", [](const std::string& tag) {
@@ -73,6 +90,8 @@ void AddEngineProbes(ProbeTable& table, Pilot& pilot) {
     AddRunProbes(table, pilot);
     AddPresentationProbes(table, pilot);
     AddObjectProbes(table);
+    AddControlProbe(table, "on", &Toggle::IsOn);
+    AddControlProbe(table, "value", &Slider::Value);
     AddTagProbes(table);
 }
 

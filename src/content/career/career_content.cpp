@@ -51,8 +51,8 @@ ZK_PlayerCars ReadCarList() {
             .displayName = spec.displayName,
             .description = offer["description"].As<std::string>(),
         });
-        offer.RejectUnreadFields();
     }
+    offers.RejectUnreadFields();
     return list;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int bannerOrder = 70;
 constexpr int fullScreenOrder = 150;
-constexpr Vec2 bannerSize{400.0f, 62.0f};
+constexpr Vec2 bannerSize{392.0f, 62.0f};
 
 struct Campaign {
     Postcard picture;
@@ -28,11 +28,11 @@ constexpr Campaign campaigns[] = {
 void DressBanner(AdvertScreen& screen, const Campaign& campaign) {
     SceneObject& canvas = MakeScreenCanvas(screen.Object(), bannerOrder);
     Button& strip = BlankButton(canvas, "BannerAdvert", bannerSize, Bind(screen, &AdvertScreen::Click));
-    MakeLine(At(strip, {Anchor::Top, {-110, 20}}).Object(), UiAxis::Horizontal, widgetGap, {6, 0});
+    MakeLine(At(strip, {Anchor::Top, {-134, 20}}).Object(), UiAxis::Horizontal, widgetGap, {6, 0});
     Picture(strip.Object(), "Picture", PostcardOf(campaign.picture), {82, 50}).cornerRadius = 8;
     SceneObject& words = Growing(Column(strip.Object(), "Words", {}, 0));
     Heading(words, campaign.headline).fontSize = 22;
-    BodyText(words, campaign.pitch, palette::textMuted).fontSize = 16;
+    BodyText(words, campaign.pitch, palette::textMuted).fontSize = 15;
 }
 
 void AddCountDown(AdvertScreen& screen, SceneObject& page) {

@@ -26,6 +26,7 @@ Control& Bound(Control& control, Options& options, void (Options::*operation)(co
 Toggle& AddChoice(SceneObject& row, std::string_view name, std::string_view text, Options& options,
                   void (Options::*choose)(Toggle&)) {
     Toggle& choice = Named(Growing(ChoiceButton(row, text)), name);
+    Sized(choice, {120, 0});
     choice.flipsOnClick = false;
     choice.onClick.Subscribe(choice, [&, choose] {
         for (Toggle* other : row.GetAllInChildren<Toggle>()) {

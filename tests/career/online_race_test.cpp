@@ -1,0 +1,97 @@
+#include "career/ui/player_name_tag.h"
+#include "content/content.h"
+#include "content/kit/widgets.h"
+#include "engine/render/camera.h"
+#include "net_support/network_test.h"
+#include "test_track.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/scene_manager.h"
+
+namespace driftline {
+namespace {
+
+class OnlineRace : public NetworkTest {
+protected:
+    OnlineRace() {
+        RegisterContent();
+        RegisterTestTrack();
+        Network::SetNickname("Ada");
+        EnterRoom();
+        Scenes::LoadNow("Track");
+        RunSeconds(0.3f);
+        mine = Race().currentPlayerCar->Get<ZK_PlayerManager>();
+
+        other.Enter("Room");
+        const int viewId = other.Spawn("Player Cars/Target", {{20, 1, 30}});
+        RunFrames(2);
+        for (const int announced : {viewId, viewId, 987654}) {
+            Race().NetworkPlayerSpawned(announced);
+        }
+        theirs = Race().allNetworkPlayers.at(viewId);
+    }
+
+    static ZK_UI_NetworkPlayerScore& RowAt(int place) {
+        return *RaceHud().networkPlayerScoreContent->Child(place)->Get<ZK_UI_NetworkPlayerScore>();
+    }
+
+    RemotePlayer other{ServerAddress(), "Grace"};
+    Ref<ZK_PlayerManager> mine;
+    Ref<ZK_PlayerManager> theirs;
+};
+
+TEST_F(OnlineRace, RowsFollowTheRankingAndKeepAPlayerWhoHasLeft) {
+    mine->totalDriftPoints = 300;
+    theirs->n_totalDriftPoints = 200;
+    theirs->n_currentDriftPoints = 150;
+    RunSeconds(0.2f);
+    ASSERT_EQ(Count(RaceHud().allNetworkPlayerScores), 2);
+    EXPECT_EQ(RowAt(0).playerName->text + RowAt(0).playerScore->text, "Grace200");
+    EXPECT_EQ(RowAt(1).playerPlace->text + RowAt(1).playerName->text, "2Ada");
+    EXPECT_EQ(RowAt(1).background->color, Color::green);
+    EXPECT_EQ(VKTA_SceneManager::Instance().activePlayerVehicle, mine->CarController());
+
+    other.Send(net::ExitRoom{});
+    RunSeconds(0.2f);
+    ASSERT_FALSE(theirs);
+    EXPECT_EQ(RowAt(0).background->color, Color::red);
+    EXPECT_EQ(Race().RankOf(*mine), 1);
+    mine->totalDriftPoints = 351;
+    RunFrames(2);
+    EXPECT_EQ(RowAt(0).playerName->text, "Ada");
+    EXPECT_EQ(Count(RaceHud().allNetworkPlayerScores), 2);
+}
+
+TEST_F(OnlineRace, PausingLeavesTimeAloneAndQuittingLeadsToTheMenuEvenWithNoConnection) {
+    Race().Pause();
+    EXPECT_TRUE(RaceHud().optionsPanel->IsActive());
+    EXPECT_EQ(Time::Scale(), 1);
+    Network::Disconnect();
+    RunFrames(3);
+    Race().Quit();
+    RunFrames(2);
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
+TEST_F(OnlineRace, ANameTagFadesWithDepthAndHidesBehindTheCamera) {
+    auto& eye = SceneObject::Create("Eye").Add<Camera>();
+    eye.order = 99;
+    Label& label = BodyText(ScreenCanvas("Tags"), "");
+    auto& tag = label.Object().Add<ZK_PlayerNameTag>([&](ZK_PlayerNameTag& added) {
+        added.playerName = label;
+        added.cGroup = label.Object().Add<CanvasGroup>();
+        added.Initialize(*theirs);
+    });
+    const auto lookFrom = [&](float metresBefore) {
+        eye.Object().SetPosition(theirs->Object().Position() + Vec3::back * metresBefore);
+        RunFrames();
+    };
+    lookFrom(45);
+    EXPECT_EQ(label.text, "Grace");
+    EXPECT_NEAR(tag.cGroup->Alpha(), 0.5f, 0.02f);
+    EXPECT_LT(Distance(label.Rectangle().ScreenCentre(), {640, 360}), 3);
+    lookFrom(-5);
+    EXPECT_LT(label.Rectangle().ScreenCentre().y, -1000);
+}
+
+}  // namespace
+}  // namespace driftline
