@@ -37,14 +37,14 @@ void ZK_GameplayManager::OnCreate() {
     // Otherwise every car that joins the room would become the player's.
     VKTA_SceneManager::Instance().registerLastVehicleAsPlayer = false;
     if (!Network::IsConnectedAndReady()) {
-        ReturnToMenu("Not connected to the server!");
+        ReturnToMenu("Not connected to the server! Returning back to the lobby...");
     } else if (!Network::InRoom()) {
-        ReturnToMenu("Not in a room!");
+        ReturnToMenu("Not in a room! Returning back to the lobby...");
     }
 }
 
 void ZK_GameplayManager::ReturnToMenu(std::string_view reason) {
-    Log::Error("{} Returning back to the lobby...", reason);
+    Log::Error("{}", reason);
     Scenes::Load(mainMenuSceneIndex);
     SetEnabled(false);
 }

@@ -93,7 +93,8 @@ TEST_F(AdManager, FailuresAreLoggedAndShowNothing) {
     ads.LoadBannerAd();
     RunSeconds(house.rewardedSeconds + 1);
     ExpectLogged({"Rewarded ad failed to open full screen content with error : busy",
-                  "Interstitial ad failed to load: no fill", "Banner view failed to load an ad with error : no fill"});
+                  "Interstitial ad failed to load: no fill",
+                  "Banner view failed to load an ad with error : no fill"});
     EXPECT_EQ(log.Take("Give reward"), 0);
     EXPECT_TRUE(Showing() == nullptr && !ads.interstitialAd);
 }

@@ -11,7 +11,9 @@ namespace {
 
 class InterfaceKit : public UiTest {
 protected:
-    InterfaceKit() { Assets::Register<ZK_Settings>(ZK_Settings::assetName, [] { return ZK_Settings{}; }); }
+    InterfaceKit() {
+        Assets::Register<ZK_Settings>(ZK_Settings::assetName, [] { return ZK_Settings{}; });
+    }
 
     SceneObject& screen = ScreenCanvas("Screen");
 };

@@ -72,7 +72,8 @@ TEST_F(Career, ACarIsChargedForOnceAndNotAtAllWhenTheCoinsFallShort) {
     ZK_PlayerCars::Instance().playerCars.front().price = 50001;
     OpenMenu();
     Click("BuyCar");
-    EXPECT_EQ(TextOf(*FindObject("NotEnoughCoinsText")), "You have to earn 1 more coins to purchase this car");
+    EXPECT_EQ(TextOf(*FindObject("NotEnoughCoinsText")),
+              "You have to earn 1 more coins to purchase this car");
     EXPECT_FALSE(Store().Has("TargetOwned") || Store().Has("Currency"));
     RunSeconds(3);
     EXPECT_EQ(FindObject("NotEnoughCoins"), nullptr);

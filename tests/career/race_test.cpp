@@ -75,7 +75,7 @@ TEST_F(OfflineRace, TheMultiplierClimbsInStepsWhileCoinsSlowDown) {
         int multiplier;
         float coinsPerSecond;
     };
-    const Case cases[] = {{1, 1, 10},   {1000, 2, 5},  {2200, 2, 5},  {3000, 3, 3},
+    const Case cases[] = {{1, 1, 10},   {1000, 2, 5}, {2200, 2, 5},  {3000, 3, 3},
                           {4200, 3, 3}, {5000, 4, 2}, {10000, 5, 2}, {20000, 10, 1}};
     Start();
     Slide(1.5f);
@@ -119,7 +119,8 @@ TEST_F(OfflineRace, AHardHitLosesTheCombosPointsAndKeepsItsCoins) {
         bool loses;
     };
     constexpr int cones = 20;
-    const Case cases[] = {{3, 0, true, false}, {12, cones, true, false}, {12, 0, false, true}, {12, 0, true, true}};
+    const Case cases[] = {
+        {3, 0, true, false}, {12, cones, true, false}, {12, 0, false, true}, {12, 0, true, true}};
     Start();
     ZK_Settings& settings = ZK_Settings::Instance();
     settings.ignoreLayers = LayerMask::Of({cones});

@@ -1,6 +1,7 @@
 #include "ads/adnet_ads_script.h"
 #include "career/main_menu_manager.h"
 #include "career/ui/animate_text_on_change.h"
+#include "career/ui/menu_helpers.h"
 #include "career/ui/toggle_mode.h"
 #include "content/kit/widgets.h"
 #include "content/screens/main_menu.h"
@@ -12,11 +13,26 @@ namespace {
 using Menu = ZK_MainMenuManager;
 
 constexpr int confirmationOrder = 5;
+constexpr int tipOrder = 5;
 
 void AddLogo(SceneObject& bar) {
     SceneObject& logo = Row(bar, "Logo", {Anchor::TopLeft, {screenMargin + 6, 18}}, 0);
     Title(logo, "Drift");
     Title(logo, "line").color = palette::accent;
+}
+
+void AddTip(SceneObject& control, std::string_view text) {
+    SceneObject& card = Hidden(Panel(control, "Tip", {Anchor::Centre, {}, {340, 0}}));
+    RectOf(card).outsideLayout = true;
+    card.Add<Canvas>().sortOrder = tipOrder;
+    card.Get<Image>()->catchesPointer = false;
+    card.Get<Layout>()->padding = {16, 12};
+    Paragraph(card, text).fontSize = 18;
+    auto& tip = control.Add<ZK_UIShowInfoOnMouseEnter>();
+    tip.info = card;
+    tip.offsetX = 0;
+    tip.offsetY = -36;
+    RectOf(card).pivot = SharesOf(Anchor::Top);
 }
 
 void AddOnlineSwitch(SceneObject& row) {
@@ -26,6 +42,8 @@ void AddOnlineSwitch(SceneObject& row) {
     toggle.image->cornerRadius = 26;
     Named(*toggle.GetInChildren<Label>(), "Online opened").fontSize = 19;
     toggle.onClick.Subscribe(toggle.Object().Add<ZK_UI_ToggleMode>(), &ZK_UI_ToggleMode::SelectMode);
+    AddTip(toggle.Object(),
+           "Open: a level starts in the lobby, with other players. Closed: you drive alone.");
 }
 
 Label& AddCoins(SceneObject& row) {

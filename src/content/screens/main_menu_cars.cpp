@@ -2,8 +2,10 @@
 
 #include "career/main_menu_manager.h"
 #include "career/ui/menu_helpers.h"
+#include "career/ui/scene_helpers.h"
 #include "content/kit/widgets.h"
 #include "content/screens/main_menu.h"
+#include "content/sounds/interface_sounds.h"
 
 namespace driftline {
 namespace {
@@ -62,6 +64,14 @@ void AddActions(SceneObject& page, Menu& menu) {
                                   {ButtonStyle::Primary, Icon::Flag});
     drive.GetInChildren<Label>()->fontSize = 34;
     drive.onClick.Subscribe(menu, [&menu] { menu.OpenMenu(menu.sceneSelectMenu); });
+
+    auto& till = page.Add<ZK_PlaySound>();
+    till.sounds = {sounds::Purchase()};
+    buy.onClick.Subscribe(till, [&] {
+        if (menu.OwnsShownCar()) {
+            till.PlayCurrentSound();
+        }
+    });
 
     menu.buyCarButton = buy.Object();
     menu.selectCarButton = drive.Object();

@@ -7,8 +7,10 @@
 #include "career/saved_progress.h"
 #include "career/ui/canvas_manager.h"
 #include "career/ui/result_animations.h"
+#include "career/ui/scene_helpers.h"
 #include "content/kit/widgets.h"
 #include "content/screens/options_panel.h"
+#include "content/sounds/interface_sounds.h"
 #include "engine/animation/animator.h"
 
 namespace driftline {
@@ -86,6 +88,10 @@ void AddBankedFlash(SceneObject& page, Hud& hud) {
     hud.totalPointsText.emplace_back(
         Aligned(Readout(flash, "BankedTotal", "0", 46, palette::coin), Anchor::Centre));
     hud.totalPointsPanel = flash;
+
+    auto& chime = page.Add<ZK_PlaySound>();
+    chime.sounds = {sounds::Coin()};
+    ZK_PlayerManager::OnDriftScoreAchieved.Subscribe(chime, &ZK_PlaySound::PlayCurrentSound);
 }
 
 void AddDrivingPage(SceneObject& canvas, Hud& hud, ZK_GameplayManager& race) {
