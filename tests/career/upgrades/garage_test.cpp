@@ -1,0 +1,173 @@
+#include "career/api.h"
+#include "career/info_displayer.h"
+#include "career/main_menu_manager.h"
+#include "career/player_manager.h"
+#include "career/upgrades/mod_applier.h"
+#include "career/upgrades/police_siren.h"
+#include "career/upgrades/purchase_buttons.h"
+#include "career/upgrades/upgrade_manager.h"
+#include "content/content.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "support/ui_test.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/drivetrain/axle.h"
+#include "vehicle/drivetrain/engine.h"
+
+namespace driftline {
+namespace {
+
+class Garage : public UiTest {
+protected:
+    Garage() {
+        RegisterContent();
+        for (const char* car : {"Target", "Target1", "Tractor"}) {
+            Store().SetInt(std::string(car) + "Owned", 1);
+        }
+    }
+
+    void OpenMenu() {
+        Scenes::LoadNow("MainMenu");
+        RunSeconds(0.2f);
+    }
+
+    /// What the click cost.
+    int Pay(std::string_view control) {
+        const int before = ZK_API::GetCurrency();
+        Click(control);
+        return before - ZK_API::GetCurrency();
+    }
+
+    static VKTA_CarController& Car() { return *ZK_MainMenuManager::Instance()->currentCar->CarController(); }
+    static ZK_ModApplier& Mods() { return *ZK_MainMenuManager::Instance()->currentCar->ModApplier(); }
+    static int PriceOn(std::string_view control) { return FindObject(control)->Get<PurchaseButton>()->price; }
+};
+
+TEST_F(Garage, SellsEachCosmeticOnceForEachCar) {
+    const struct {
+        const char *category, *article, *other, *ownershipKey;
+    } cases[] = {
+        {"Paint", "Paint_Silver", "Paint_Red", "SelectedColorRGBA(1.000, 1.000, 1.000, 1.000)"},
+        {"Wheels", "Wheel_Twin", "Wheel_Steel", "SelectedWheel2"},
+        {"Spoilers", "Spoiler_Hoop", "Spoiler_None", "SelectedSpoiler1"},
+        {"Neon", "Neon_Yellow", "Neon_None", "Neon_Yellow"},
+        {"Decals", "Decal_Star", "Decal_None", "Decal_2"},
+    };
+    OpenMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        Click(c.category);
+        EXPECT_EQ(Pay(c.article), PriceOn(c.article));
+        EXPECT_TRUE(Store().Has(std::string("Target(Clone)") + c.ownershipKey));
+        Click(c.other);
+        EXPECT_EQ(Pay(c.article), 0);
+    }
+    Click("NextCar");
+    Click("Neon");
+    EXPECT_EQ(Pay("Neon_Yellow"), PriceOn("Neon_Yellow"));
+}
+
+TEST_F(Garage, ASirenIsOwnedWhileItIsFittedAndUntilTheMenuIsLeft) {
+    OpenMenu();
+    Click("Sirens");
+    Click("Siren_Beacons");
+    Click("Siren_Bar");
+    EXPECT_EQ(Pay("Siren_Beacons"), 0);
+    OpenMenu();
+    Click("Sirens");
+    EXPECT_EQ(Pay("Siren_Beacons"), 0);
+    EXPECT_EQ(Pay("Siren_Bar"), PriceOn("Siren_Bar"));
+}
+
+TEST_F(Garage, SellsForTheExactPriceButNotForACoinLess) {
+    OpenMenu();
+    Click("Wheels");
+    Store().SetInt("Currency", PriceOn("Wheel_Gold") - 1);
+    EXPECT_EQ(Pay("Wheel_Gold"), 0);
+    EXPECT_FALSE(Store().Has("Target(Clone)SelectedWheel"));
+    EXPECT_EQ(ZK_InfoDisplayer::Instance()->notEnoughMoneyDescText->text,
+              "You have to earn 1 more coins to purchase this wheel");
+
+    ZK_InfoDisplayer::Instance()->CloseInfo();
+    ZK_API::AddCurrency(1);
+    Click("Wheel_Gold");
+    EXPECT_EQ(ZK_API::GetCurrency(), 0);
+    Click("Upgrades");
+    EXPECT_EQ(Pay("Upgrade_Brakes"), 0);
+    EXPECT_EQ(Mods().UpgradeManager()->brakeLevel, 0);
+}
+
+TEST_F(Garage, UpgradesRiseInFifthsFromTheStockValueAndStopAtTheTop) {
+    OpenMenu();
+    const float stock = Car().Engine()->maximumTorqueAsNM;
+    const float top = Mods().UpgradeManager()->Engine()->maxEngine;
+    Click("Upgrades");
+    for (int level = 1; level <= 5; ++level) {
+        EXPECT_GT(Pay("Upgrade_Engine"), 0);
+        EXPECT_FLOAT_EQ(Car().Engine()->maximumTorqueAsNM, stock + (top - stock) * level / 5);
+    }
+    EXPECT_EQ(Pay("Upgrade_Engine"), 0);
+    EXPECT_EQ(FindObject("EnginePrice")->Get<Label>()->text, "UPGRADED");
+
+    Click("Upgrade_Brakes");
+    const float brakes = Car().FrontAxle()->maxBrakeTorque;
+    EXPECT_EQ(Car().RearAxle()->maxBrakeTorque, brakes);
+    Click("NextCar");
+    Click("PreviousCar");
+    EXPECT_EQ(Car().FrontAxle()->maxBrakeTorque, brakes) << "showing the car again applied its level twice";
+}
+
+TEST_F(Garage, AStoredChoiceThatNamesNothingLeavesTheCarStock) {
+    for (const char* key : {"EngineLevel", "SelectedWheel", "SelectedSpoiler", "SelectedNeon", "DecalHood"}) {
+        Store().SetInt(std::string("Target(Clone)") + key, 99);
+    }
+    Store().SetInt("Target(Clone)BrakeLevel", -4);
+    OpenMenu();
+    const ZK_VehicleUpgrade_UpgradeManager& upgrades = *Mods().UpgradeManager();
+    EXPECT_EQ(Car().Engine()->maximumTorqueAsNM, upgrades.Engine()->defEngine);
+    EXPECT_EQ(Car().FrontAxle()->maxBrakeTorque, upgrades.Brake()->defBrake);
+    EXPECT_EQ(Mods().SpoilerManager()->selectedIndex, -1);
+    EXPECT_EQ(Car().GetInChildren<ZK_VehicleUpgrade_Neon>(), nullptr);
+    EXPECT_EQ(Mods().DecalManager()->decal[0]->_decalRenderer->material, nullptr);
+}
+
+TEST_F(Garage, OffersOnlyWhatTheCarTakesAndClosesWhenTheCarChanges) {
+    OpenMenu();
+    Click("Spoilers");
+    Click("PreviousCar");
+    Click("PreviousCar");
+    ASSERT_EQ(Car().Object().Name(), "Tractor(Clone)");
+    EXPECT_EQ(FindObject("SpoilersPanel"), nullptr);
+    const SceneObject& categories = *FindObject("GarageCategories");
+    EXPECT_FALSE(categories.FindChild("Spoilers")->Get<Button>()->interactable);
+    EXPECT_TRUE(categories.FindChild("Sirens")->Get<Button>()->interactable);
+}
+
+using PoliceSiren = WorldTest;
+
+TEST_F(PoliceSiren, FlashesRedInEvenSecondsAndBlueInOddOnes) {
+    SceneObject& object = SceneObject::Create("Siren");
+    auto& siren = object.Add<ZK_PoliceSiren>();
+    const Light& red = *siren.redLights.emplace_back(object.Add<Light>());
+    const Light& blue = *siren.blueLights.emplace_back(object.Add<Light>());
+    const auto lightsUp = [this](const Light& light) {
+        return RunUntil([&light] { return light.intensity > 0.9f; }, 0.25f);
+    };
+    RunSeconds(0.2f);
+    EXPECT_FALSE(lightsUp(red) || lightsUp(blue));
+
+    siren.SetSiren(true);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(lightsUp(red));
+    EXPECT_FALSE(lightsUp(blue));
+    RunSeconds(0.7f);
+    EXPECT_TRUE(lightsUp(blue));
+    EXPECT_FALSE(lightsUp(red));
+}
+
+}  // namespace
+}  // namespace driftline
