@@ -37,11 +37,11 @@ SceneObject& AddEveningLight() {
         .zenith = Color::Hex(0x4C7CCB),
         .horizon = Color::Hex(0xFFD9B0),
         .cloudColor = Color::Hex(0xFFE0CF),
-        .ambientAbove = Color::Hex(0xA9AACF),
+        .ambientAbove = Color::Hex(0xB0B2D6),
         .ambientBelow = Color::Hex(0x9A8683),
     };
     return AddSky(sky,
-                  {.elevation = 26.0f, .heading = 110.0f, .color = Color::Hex(0xFFD39A), .intensity = 1.25f});
+                  {.elevation = 30.0f, .heading = 50.0f, .color = Color::Hex(0xFFDCA8), .intensity = 1.25f});
 }
 
 SceneObject& AddNightLight() {
@@ -51,8 +51,8 @@ SceneObject& AddNightLight() {
         .cloudColor = Color::Hex(0x343C6C),
         .cloudCover = 0.25f,
         .stars = 1.0f,
-        .ambientAbove = Color::Hex(0x555F8E),
-        .ambientBelow = Color::Hex(0x48425C),
+        .ambientAbove = Color::Hex(0x68709C),
+        .ambientBelow = Color::Hex(0x5C5268),
         .fogStart = 50.0f,
         .fogEnd = 480.0f,
     };

@@ -112,6 +112,10 @@ MaterialPtr LightPoolMaterial(Color color) {
     return Shared("LightPool", Decal(Shading::Unlit, Blending::Additive, color, SoftDotTexture()));
 }
 
+MaterialPtr LamplightMaterial() {
+    return Shared("Lamplight", Decal(Shading::Unlit, Blending::Brighten, Color::Hex(0xFFBE3C), SoftDotTexture()));
+}
+
 MaterialPtr SkidMaterial(Color color) {
     Material skid = Decal(Shading::Matte, Blending::Alpha, color, TreadTexture());
     skid.ignoresVertexTint = true;

@@ -33,9 +33,11 @@ MaterialPtr TranslucentMaterial(Color color = Color::white);
 
 /// A picture with alpha that lies on another surface.
 MaterialPtr DecalMaterial(const TexturePtr& picture);
-/// The next three are for quads with uvs 0..1 that lie on the ground.
+/// The next four are for quads with uvs 0..1 that lie on the ground.
 MaterialPtr ContactShadowMaterial();
 MaterialPtr LightPoolMaterial(Color color = Color::white);
+/// Warm, and multiplies what it lies on, so that markings show through where a LightPoolMaterial would glow.
+MaterialPtr LamplightMaterial();
 /// Takes only the alpha of its vertices.
 MaterialPtr SkidMaterial(Color color);
 

@@ -3,6 +3,7 @@
 #include "content/kit/materials.h"
 #include "content/kit/palette.h"
 #include "engine/render/lens_flare.h"
+#include "engine/render/light.h"
 #include "engine/scene/assets.h"
 
 namespace driftline::props {
@@ -216,7 +217,12 @@ void AddStreetLamp(Scenery& scenery, Vec3 foot, float yaw) {
     const MeshPtr pool = Model("LampPool", [](MeshBuilder& light) {
         light.Add(shapes::Plane(Vec2::one * lampPoolSize), Color::white, {0.0f, 0.01f, lampHead.z + 1.0f});
     });
-    scenery.Add(pool, LightPoolMaterial(Color::Hex(0xFFC878, 0.33f)), pose, sight::furniture);
+    scenery.Add(pool, LamplightMaterial(), pose, sight::furniture);
+    Light& light = scenery.Root().AddChild("Lamplight", pose.ToWorld(lampHead)).Add<Light>();
+    light.color = palette::lampLight;
+    light.intensity = 2.2f;
+    light.range = 17.0f;
+    light.lightsScenery = false;
     LensFlare& glare =
         scenery.Root().AddChild("Glare", pose.ToWorld(lampHead + Vec3::down * 0.1f)).Add<LensFlare>();
     glare.color = palette::lampLight;

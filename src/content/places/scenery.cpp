@@ -55,7 +55,7 @@ SceneObject& Scenery::AddSolid(Vec3 foot, Vec3 size, float yaw) {
 
 void Scenery::AddAsphalt(const Rect& area) {
     MeshBuilder asphalt;
-    AddLevel(asphalt, area, 0.0f, palette::asphalt * 1.15f);
+    AddLevel(asphalt, area, 0.0f, palette::asphalt * 1.25f);
     AddGround(asphalt, GroundMaterial());
     AddSolid(OnGround(area.Center(), -groundThickness), OnGround(area.size, groundThickness))
         .SetName("Ground");

@@ -18,6 +18,8 @@ struct DrawItem {
     Pose pose{};
     Vec3 scale = Vec3::one;
     Bounds bounds{};  ///< In the world.
+
+    bool IsScenery() const { return deviceMesh != nullptr; }
 };
 
 /// True of the ground and its markings, which shade nothing.

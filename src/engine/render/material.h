@@ -14,6 +14,7 @@ enum class Blending {
     Opaque,
     Alpha,
     Additive,
+    Brighten,  ///< Up to doubles what is behind it, as a pool of light would.
 };
 
 /// How a surface looks. Its colour is `color` × the vertex colour × the texture. Changes show at once, on

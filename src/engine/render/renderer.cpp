@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/camera.h"
 #include "engine/render/device/camera_pass.h"
 #include "engine/render/device/flat_pass.h"
@@ -13,6 +17,16 @@ namespace driftline {
 namespace {
 
 constexpr GLuint windowFrame = 0;
+
+/// A software rasteriser takes and frees megabytes in every frame. Were they given back to the system each
+/// time, faulting them in again would take longer than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int mebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 48 * mebibyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * mebibyte);
+#endif
+}
 
 const FrameBuffer& Sized(std::optional<FrameBuffer>& buffer, int samples) {
     if (!buffer || buffer->size != Screen().size) {
@@ -59,11 +73,11 @@ private:
 void Renderer::Passes::DrawFrame(GLuint target) {
     context.stats = {};
     context.quality = QualityProfile::Current();
+    context.cache.SetMipmapBlending(context.quality.blendsMipmaps);
     context.cache.DropUnused();
     context.scenery.Refresh();
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const std::vector<Camera*> cameras = RenderScene::Current().CamerasInOrder();
     const Camera* main = Camera::Main();
@@ -130,7 +144,9 @@ void Renderer::Passes::DrawInterface(GLuint target) {
     list.Clear();
 }
 
-Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {
+    KeepFreedMemory();
+}
 
 Renderer::~Renderer() = default;
 

@@ -2,6 +2,7 @@
 #include "content/kit/palette.h"
 #include "content/places/coast.h"
 #include "content/places/harbour/port_models.h"
+#include "engine/render/atmosphere.h"
 
 namespace driftline {
 
@@ -14,6 +15,8 @@ constexpr float courseHalfWidth = 8.0f;
 constexpr float bendRadius = 30.0f;
 constexpr float yardLine = 142.0f;
 constexpr float quayHalf = 166.0f;
+/// The north quay is narrower, which brings the ship nearer to the start.
+constexpr float berthLine = 153.0f;
 
 constexpr float spawnSpacing = 7.0f;
 constexpr int stepsPerBend = 14;
@@ -83,8 +86,8 @@ void MarkSquare(Scenery& scenery) {
     constexpr float gridSpacing = 22.0f;
     MeshBuilder paint;
     for (float at = -clearHalf; at <= clearHalf; at += gridSpacing) {
-        AddLine(paint, {at, 0, -clearHalf}, {at, 0, clearHalf}, 0.2f, palette::asphalt * 1.6f);
-        AddLine(paint, {-clearHalf, 0, at}, {clearHalf, 0, at}, 0.2f, palette::asphalt * 1.6f);
+        AddLine(paint, {at, 0, -clearHalf}, {at, 0, clearHalf}, 0.2f, palette::asphalt * 1.7f);
+        AddLine(paint, {-clearHalf, 0, at}, {clearHalf, 0, at}, 0.2f, palette::asphalt * 1.7f);
     }
     const auto target = [&paint](Vec3 middle, float radius, Color color) {
         paint.Add(shapes::Disc(radius, 56, radius - 0.6f), palette::white, middle);
@@ -106,12 +109,13 @@ void MarkSquare(Scenery& scenery) {
     scenery.AddMarkings(paint, infinity);
 }
 
-/// The ship lies along the north quay, which the start faces.
+/// One ship lies along the north quay, which the start faces.
 void AddBerth(Scenery& scenery) {
-    AddCargoShip(scenery, {{0.0f, seaLevel, quayHalf + 17.0f}, Quat::Yaw(90.0f)});
-    AddGantryCrane(scenery, {{-38.0f, 0.0f, quayHalf - 12.0f}}, palette::accent);
-    AddGantryCrane(scenery, {{4.0f, 0.0f, quayHalf - 12.0f}}, palette::blue);
-    AddGantryCrane(scenery, {{46.0f, 0.0f, quayHalf - 12.0f}}, palette::accent);
+    AddCargoShip(scenery, {{quayHalf + 14.5f, seaLevel, 40.0f}});
+    AddCargoShip(scenery, {{0.0f, seaLevel, berthLine + 14.5f}, Quat::Yaw(90.0f)});
+    AddGantryCrane(scenery, {{-38.0f, 0.0f, berthLine - 10.0f}}, palette::accent);
+    AddGantryCrane(scenery, {{4.0f, 0.0f, berthLine - 10.0f}}, palette::blue);
+    AddGantryCrane(scenery, {{46.0f, 0.0f, berthLine - 10.0f}}, palette::accent);
     for (const float x : {-112.0f, -98.0f, -84.0f, -70.0f, 76.0f, 90.0f, 104.0f, 118.0f}) {
         AddContainerStack(scenery, {{x, 0.0f, yardLine + 4.0f}, Quat::Yaw(90.0f)}, 3, 4);
     }
@@ -158,10 +162,13 @@ std::vector<Pose> SpawnPoints() {
 }  // namespace
 
 Place BuildHarbour() {
-    AddEveningLight();
+    // The ship lies near the edge of the usual draw distance, so the haze is thin.
+    SkySettings& sky = AddEveningLight().Get<Atmosphere>()->sky;
+    sky.fogStart = sky.fogEnd * 0.82f;
     Scenery scenery("Harbour", TimeOfDay::Day);
-    scenery.AddAsphalt(Around(quayHalf));
-    AddCoast(scenery, Around(quayHalf), 45.0f);
+    const Rect quay{{-quayHalf, -quayHalf}, {2.0f * quayHalf, quayHalf + berthLine}};
+    scenery.AddAsphalt(quay);
+    AddCoast(scenery, quay, 45.0f);
     MarkSquare(scenery);
     MarkCourse(scenery);
     AddStartLine(scenery, {{-45.0f, 0.0f, -courseMiddle}, Quat::Yaw(270.0f)});

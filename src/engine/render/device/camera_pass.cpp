@@ -91,7 +91,7 @@ void CameraPass::Collect(const View& view) {
         }
     }
     queue.Finish();
-    lights.Gather(view);
+    lights.Gather(view, sun.light.y);
 
     drafts.clear();
     for (const DrawItem& item : queue.items) {
@@ -107,7 +107,7 @@ CameraPass::Draft CameraPass::Rank(const DrawItem& item, Vec3 eye) {
     const bool opaque = item.material->blending == Blending::Opaque;
     if (item.material->isDecal) {
         return {&item, opaque ? Phase::SolidDecal : Phase::Decal,
-                Flag(item.material->blending == Blending::Additive)};
+                Flag(item.material->blending != Blending::Alpha)};
     }
     if (!opaque) {
         return {&item, Phase::SeeThrough, -Distance(item.bounds.center, eye)};
@@ -123,7 +123,7 @@ void CameraPass::DrawSurface(const DrawItem& item) {
     const Material& material = *item.material;
     const bool lit = material.shading != Shading::Unlit;
     const auto lightValues =
-        lit ? lights.Reaching(item.bounds, context.quality.lightsPerDraw) : std::span<const Vec4>();
+        lit ? lights.Reaching(item, context.quality.lightsPerDraw) : std::span<const Vec4>();
     const bool blended = material.blending != Blending::Opaque;
     Program& program = UseShader({
         .glossy = material.shading == Shading::Glossy,
@@ -142,8 +142,7 @@ void CameraPass::DrawSurface(const DrawItem& item) {
     }
     program.SetMatrix("objectToWorld", ObjectToWorld(item.pose, item.scale));
     program.Set("normalScale", Unscaled(Unscaled(Vec3::one, item.scale), item.scale));
-    SetFacing(item);
-    context.cache.MeshOf(item).Draw(item.firstTriangle, item.triangleCount, context.stats);
+    context.Draw(item);
 }
 
 Program& CameraPass::UseShader(const SurfaceFeatures& features) {
@@ -188,7 +187,7 @@ void CameraPass::ApplyMaterial(Program& program, const Material& material) {
     program.Set("switches", {Flag(material.mapsFromAbove), Flag(material.ignoresVertexTint),
                              Flag(material.fogged), 0.0f});
     program.Set("finish", {tightness, material.reflectivity, Flag(material.textureCovers),
-                           Flag(material.blending != Blending::Additive)});
+                           Flag(material.blending == Blending::Alpha)});
     program.Set("emission", EmittedLight(material));
     if (material.texture) {
         context.cache.Bind(material.texture, colorUnit);
@@ -197,6 +196,7 @@ void CameraPass::ApplyMaterial(Program& program, const Material& material) {
         context.cache.Bind(material.emissionTexture, emissionUnit);
     }
     glDepthMask(material.blending == Blending::Opaque ? GL_TRUE : GL_FALSE);
+    glBlendFunc(material.blending == Blending::Brighten ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     SetCapability(GL_POLYGON_OFFSET_FILL, material.isDecal);
 }
 

@@ -23,8 +23,7 @@ void UploadToBound(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    
     if (texture.mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -33,7 +32,7 @@ void UploadToBound(const Texture& texture) {
 }  // namespace
 
 const DeviceMesh& DeviceCache::MeshOf(const DrawItem& item) {
-    if (item.deviceMesh != nullptr) {
+    if (item.IsScenery()) {
         return *item.deviceMesh;
     }
     const MeshPtr& mesh = *item.mesh;
@@ -53,6 +52,8 @@ GLuint DeviceCache::Bind(const TexturePtr& texture, int unit) {
     if (entry.TakeChange(texture)) {
         UploadToBound(*texture);
     }
+    const GLint betweenMipmaps = blendsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture->mipmaps ? betweenMipmaps : GL_LINEAR);
     return entry.copy;
 }
 

@@ -5,23 +5,19 @@
 
 namespace driftline {
 
+namespace {
+
+/// A software rasteriser sets triangles up on this thread and fills them on others, but only once it is
+/// flushed. Flushing now and then lets the two overlap.
+constexpr int trianglesPerFlush = 10000;
+
+}  // namespace
+
 QualityProfile QualityProfile::Current() {
     static constexpr std::array<QualityProfile, QualitySettings::levelCount> levels{{
-        {.shadowMapSize = 0,
-         .smoothsEdges = false,
-         .lightsPerDraw = 4,
-         .clouds = false,
-         .smallestDetail = 0.006f},
-        {.shadowMapSize = 1024,
-         .smoothsEdges = false,
-         .lightsPerDraw = 4,
-         .clouds = true,
-         .smallestDetail = 0.004f},
-        {.shadowMapSize = 2048,
-         .smoothsEdges = true,
-         .lightsPerDraw = 6,
-         .clouds = true,
-         .smallestDetail = 0.002f},
+        {.lightsPerDraw = 3, .smallestDetail = 0.006f},
+        {.shadowMapSize = 1024, .lightsPerDraw = 4, .clouds = true, .smallestDetail = 0.004f},
+        {.shadowMapSize = 2048, .smoothsEdges = true, .lightsPerDraw = 5, .clouds = true, .blendsMipmaps = true, .smallestDetail = 0.002f},
     }};
     QualityProfile profile = levels[Quality().Level()];
     profile.shadowMapSize = Quality().shadows ? profile.shadowMapSize : 0;
@@ -54,9 +50,15 @@ void DrawContext::FillViewport() {
     ++stats.triangles;
 }
 
-void SetFacing(const DrawItem& item) {
+void DrawContext::Draw(const DrawItem& item) {
     SetCapability(GL_CULL_FACE, !item.material->doubleSided);
     glFrontFace(Mirrors(item.scale) ? GL_CCW : GL_CW);
+    cache.MeshOf(item).Draw(item.firstTriangle, item.triangleCount, stats);
+    trianglesSinceFlush += item.triangleCount;
+    if (trianglesSinceFlush > trianglesPerFlush) {
+        trianglesSinceFlush = 0;
+        glFlush();
+    }
 }
 
 void ClipTo(const std::optional<Rect>& pixels) {

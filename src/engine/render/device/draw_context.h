@@ -11,6 +11,7 @@ struct QualityProfile {
     bool smoothsEdges = false;
     int lightsPerDraw = 4;
     bool clouds = false;
+    bool blendsMipmaps = false;
     /// Radians. A moving thing that looks smaller than this is left out.
     float smallestDetail = 0.0f;
 
@@ -22,6 +23,7 @@ struct QualityProfile {
 struct DrawContext {
     /// Adds the live drawables, other than scenery, that the queue's view holds.
     void SubmitDrawables(Vec3 eye);
+    void Draw(const DrawItem& item);
     /// One triangle over the whole viewport, for a vertex shader that calls screenCorner.
     void FillViewport();
 
@@ -30,10 +32,9 @@ struct DrawContext {
     DrawQueue queue;
     QualityProfile quality;
     FrameStats stats;
+    int trianglesSinceFlush = 0;
 };
 
-/// Culls the item's back faces, unless its material shows both sides.
-void SetFacing(const DrawItem& item);
 void ClipTo(const std::optional<Rect>& pixels);
 
 }  // namespace driftline

@@ -74,6 +74,7 @@ void FlatPass::Draw(const DrawList& list, ScreenSize size) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const std::vector<DrawList::Batch>& batches = list.Batches();
     for (int i = 0; i < Count(batches); ++i) {

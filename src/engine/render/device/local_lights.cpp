@@ -8,7 +8,8 @@ namespace driftline {
 namespace {
 
 constexpr int mostInView = 24;
-constexpr float faintest = 0.02f;
+constexpr float faintestAtNight = 0.02f;
+constexpr float faintestShareOfSun = 0.25f;
 /// Metres beyond its range at which a light has faded out for the camera, and the length of that fade.
 constexpr float sightDistance = 70.0f;
 constexpr float fadeLength = 25.0f;
@@ -34,7 +35,8 @@ std::array<Vec4, LocalLights::vectorsPerLight> ShaderValues(const Light& light, 
 
 }  // namespace
 
-void LocalLights::Gather(const View& view) {
+void LocalLights::Gather(const View& view, float sunlight) {
+    const float faintest = faintestAtNight + faintestShareOfSun * sunlight;
     sources.clear();
     for (const Light& light : RenderScene::Current().lights) {
         if (light.kind == LightKind::Sun || light.Brightness() < faintest || light.range <= 0.0f) {
@@ -50,17 +52,18 @@ void LocalLights::Gather(const View& view) {
         if (brightness >= faintest && view.Sees({center, Vec3::one * radius})) {
             const float importance =
                 Preference(light.renderMode) * std::min(brightness, 1.0f) * light.range / (distance + 5.0f);
-            sources.push_back({center, radius, importance, ShaderValues(light, brightness)});
+            sources.push_back({center, radius, importance, light.lightsScenery, ShaderValues(light, brightness)});
         }
     }
     std::ranges::stable_sort(sources, std::greater(), &Source::importance);
     sources.resize(std::min(Count(sources), mostInView));
 }
 
-std::span<const Vec4> LocalLights::Reaching(const Bounds& bounds, int count) {
+std::span<const Vec4> LocalLights::Reaching(const DrawItem& item, int count) {
     chosen.clear();
     for (const Source& source : sources) {
-        if ((bounds.ClosestPoint(source.center) - source.center).LengthSquared() < Square(source.radius)) {
+        const Vec3 gap = item.bounds.ClosestPoint(source.center) - source.center;
+        if (gap.LengthSquared() < Square(source.radius) && (source.lightsScenery || !item.IsScenery())) {
             chosen.insert(chosen.end(), source.values.begin(), source.values.end());
         }
     }

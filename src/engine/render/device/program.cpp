@@ -12,6 +12,9 @@ precision highp float;
 precision highp sampler2D;
 precision highp sampler2DArrayShadow;
 float saturate(float value) { return clamp(value, 0.0, 1.0); }
+// A software rasteriser fetches a fragment shader's uniforms afresh for every few pixels, at ten times the
+// cost of a flat input, so the vertex shader hands them on. A plain copy would be optimised back.
+vec4 handedOn(vec4 value) { return min(value, 1e9); }
 vec2 screenCorner(int vertex) { return vec2(vertex == 1 ? 3.0 : -1.0, vertex == 2 ? 3.0 : -1.0); }
 )";
 

@@ -109,9 +109,8 @@ void ShadowMaps::Draw(Layer layer, const View& view, Vec3 eye) {
     program.Use();
     program.SetMatrix("worldToClip", worldToMap[layer]);
     for (const DrawItem& item : context.queue.items) {
-        SetFacing(item);
         program.SetMatrix("objectToWorld", ObjectToWorld(item.pose, item.scale));
-        context.cache.MeshOf(item).Draw(item.firstTriangle, item.triangleCount, context.stats);
+        context.Draw(item);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

@@ -15,18 +15,26 @@ constexpr float cloudDrift = 0.0012f;  ///< Repeats of the cloud map a second.
 
 constexpr const char* vertexShader = R"(
 uniform vec4 viewRight, viewUp, viewForward;
+uniform vec4 settings[6];
 out vec3 ray;
+flat out vec4 zenith, horizon, cloudColor, towardSun, sunColor, weather;
 void main() {
     vec2 corner = screenCorner(gl_VertexID);
     gl_Position = vec4(corner, 1.0, 1.0);
     ray = viewForward.xyz + viewRight.xyz * corner.x + viewUp.xyz * corner.y;
+    zenith = handedOn(settings[0]);
+    horizon = handedOn(settings[1]);
+    cloudColor = handedOn(settings[2]);
+    towardSun = handedOn(settings[3]);
+    sunColor = handedOn(settings[4]);
+    weather = handedOn(settings[5]);
 }
 )";
 
 constexpr const char* fragmentShader = R"(
 uniform sampler2D cloudMap;
-uniform vec4 zenith, horizon, cloudColor, towardSun, sunColor;
-uniform vec4 weather;  // The density at which cloud begins; its drift; the stars' brightness.
+flat in vec4 zenith, horizon, cloudColor, towardSun, sunColor;
+flat in vec4 weather;  // The density at which cloud begins; its drift; the stars' brightness.
 in vec3 ray;
 out vec4 pixel;
 
@@ -97,13 +105,10 @@ void SkyPass::Draw(const View& view, const SkySettings& sky, const Sunlight& sun
     program.Set("viewRight", view.pose.rotation * Vec3::right * spread.x);
     program.Set("viewUp", view.pose.rotation * Vec3::up * spread.y);
     program.Set("viewForward", view.pose.rotation * Vec3::forward);
-    program.Set("zenith", sky.zenith);
-    program.Set("horizon", sky.horizon);
-    program.Set("cloudColor", sky.cloudColor);
-    program.Set("towardSun", sun.toward);
-    program.Set("sunColor", Vec3{std::sqrt(sun.light.x), std::sqrt(sun.light.y), std::sqrt(sun.light.z)});
-    program.Set("weather",
-                {Lerp(0.75f, 0.3f, sky.cloudCover), Repeat(Time::Now() * cloudDrift, 1.0f), sky.stars, 0.0f});
+    const Vec3 sunColor{std::sqrt(sun.light.x), std::sqrt(sun.light.y), std::sqrt(sun.light.z)};
+    const Vec3 weather{Lerp(0.75f, 0.3f, sky.cloudCover), Repeat(Time::Now() * cloudDrift, 1.0f), sky.stars};
+    const Vec4 settings[] = {sky.zenith, sky.horizon, sky.cloudColor, sun.toward, sunColor, weather};
+    program.Set("settings", settings);
 
     glDepthMask(GL_FALSE);
     glDisable(GL_POLYGON_OFFSET_FILL);

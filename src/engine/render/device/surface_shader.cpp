@@ -19,11 +19,14 @@ uniform vec4 shadowOffsets;  // Metres along the normal, for the near map and th
 uniform vec4 tint;
 uniform vec4 uvTransform;    // Scale and offset.
 uniform vec4 switches;       // Maps from above; ignores the vertex tint; fogged.
-uniform vec4 towardSun, ambientAbove, ambientBelow;
+uniform vec4 towardSun, sunLight, ambientAbove, ambientBelow, fogColor, emission, finish;
 
 out vec4 surfaceColor;
-out vec4 shade;  // The ambient light, and how squarely the sun falls.
+out vec3 steadyLight;
+out vec4 shadableLight;  // And how squarely the sun falls.
 out float fog;
+flat out vec4 hazeColor;  // And whether the texture covers.
+flat out vec4 glow;       // And whether the surface hides what is behind it.
 out vec2 surfaceUv;
 out vec3 surfacePoint, surfaceNormal, nearMapPoint, farMapPoint;
 
@@ -41,7 +44,10 @@ void main() {
     // Walls that turn away from the sun differ a little, or a shaded corner would have no edge.
     float facing = dot(n, towardSun.xyz);
     vec3 ambient = mix(ambientBelow.rgb, ambientAbove.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.22 * min(facing, 0.0) + 0.1 * abs(n.z));
-    shade = vec4(ambient, facing);
+    shadableLight = vec4(sunLight.rgb * max(facing, 0.0), facing);
+    steadyLight = SHADOWED == 1 ? ambient : ambient + shadableLight.rgb;
+    hazeColor = handedOn(vec4(fogColor.rgb, finish.z));
+    glow = handedOn(vec4(emission.rgb, finish.w));
 
     nearMapPoint = (worldToNearMap * vec4(point.xyz + n * shadowOffsets.x, 1.0)).xyz;
     farMapPoint = (worldToFarMap * vec4(point.xyz + n * shadowOffsets.y, 1.0)).xyz;
@@ -51,28 +57,29 @@ void main() {
 constexpr const char* fragmentShader = R"(
 uniform sampler2D colorMap, emissionMap;
 uniform sampler2DArrayShadow shadowMaps;
-uniform vec4 eye, towardSun, sunLight, skyZenith, skyHorizon, fogColor;
-uniform vec4 emission;
+uniform vec4 eye, towardSun, sunLight, skyZenith, skyHorizon;
 uniform vec4 finish;  // Highlight tightness; reflectivity; the texture covers; hides what is behind it.
 #if LIGHT_COUNT > 0
 uniform vec4 lights[LIGHT_COUNT * 3];  // For each: position and 1 / range; colour; cone.
 #endif
 
 in vec4 surfaceColor;
-in vec4 shade;
+in vec3 steadyLight;
+in vec4 shadableLight;
 in float fog;
+flat in vec4 hazeColor, glow;
 in vec2 surfaceUv;
 in vec3 surfacePoint, surfaceNormal, nearMapPoint, farMapPoint;
 out vec4 pixel;
 
 vec4 baseColor() {
 #if TEXTURED
-    vec4 texel = texture(colorMap, surfaceUv);
+    vec4 texel = texture(colorMap, surfaceUv, -0.5);
     vec3 covered = surfaceColor.rgb * (1.0 - texel.a) + texel.rgb;
 #if BLENDED
     texel.rgb /= max(texel.a, 0.004);
 #endif
-    return mix(surfaceColor * texel, vec4(covered, surfaceColor.a), finish.z);
+    return mix(surfaceColor * texel, vec4(covered, surfaceColor.a), hazeColor.w);
 #else
     return surfaceColor;
 #endif
@@ -112,7 +119,7 @@ vec4 withGloss(vec4 color, float sun) {
     grazing *= grazing;
     float share = finish.y + min(finish.y * 7.0, 0.5) * grazing * grazing;
     float glint = 1.0 / (1.0 + finish.x * (1.0 - dot(mirrored, towardSun.xyz)));
-    glint *= glint * sun * saturate(shade.w * 4.0) * min(0.12 + finish.x * 0.02, 1.6);
+    glint *= glint * sun * saturate(shadableLight.w * 4.0) * min(0.12 + finish.x * 0.02, 1.6);
     return vec4(mix(color.rgb, sky, share) + sunLight.rgb * glint, mix(color.a, 1.0, saturate(share + glint)));
 }
 
@@ -128,7 +135,7 @@ void main() {
     color.rgb *= color.rgb;
 #if LIT
     float sun = sunShare();
-    vec3 light = shade.rgb + sunLight.rgb * (sun * max(shade.w, 0.0));
+    vec3 light = SHADOWED == 1 ? steadyLight + shadableLight.rgb * sun : steadyLight;
 #if LIGHT_COUNT > 0
     for (int i = 0; i < LIGHT_COUNT * 3; i += 3) {
         light += localLight(lights[i], lights[i + 1].rgb, lights[i + 2]);
@@ -141,10 +148,10 @@ void main() {
 #endif
 
 #if EMISSION_MAP
-    vec3 glow = texture(emissionMap, surfaceUv).rgb;
-    color.rgb += emission.rgb * glow * glow;
+    vec3 pattern = texture(emissionMap, surfaceUv, -0.5).rgb;
+    color.rgb += glow.rgb * pattern * pattern;
 #else
-    color.rgb += emission.rgb;
+    color.rgb += glow.rgb;
 #endif
 #if LIT
     color.rgb = toneMapped(color.rgb);
@@ -153,9 +160,9 @@ void main() {
     float haze = saturate(fog);
     haze *= haze;
 #if BLENDED
-    pixel = vec4(mix(sqrt(color.rgb), fogColor.rgb * finish.w, haze), finish.w) * color.a;
+    pixel = vec4(mix(sqrt(color.rgb), hazeColor.rgb * glow.w, haze), glow.w) * color.a;
 #else
-    pixel = vec4(mix(sqrt(color.rgb), fogColor.rgb, haze), 1.0);
+    pixel = vec4(mix(sqrt(color.rgb), hazeColor.rgb, haze), 1.0);
 #endif
 }
 )";
