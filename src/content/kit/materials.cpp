@@ -113,7 +113,8 @@ MaterialPtr LightPoolMaterial(Color color) {
 }
 
 MaterialPtr LamplightMaterial() {
-    return Shared("Lamplight", Decal(Shading::Unlit, Blending::Brighten, Color::Hex(0xFFBE3C), SoftDotTexture()));
+    return Shared("Lamplight",
+                  Decal(Shading::Unlit, Blending::Brighten, Color::Hex(0xFFBE3C), SoftDotTexture()));
 }
 
 MaterialPtr SkidMaterial(Color color) {

@@ -21,9 +21,9 @@ public:
     float range = 10.0f;      ///< Metres at which it has faded to nothing.
     float spotAngle = 60.0f;  ///< The whole cone, in degrees.
     LightRenderMode renderMode = LightRenderMode::Automatic;
-    bool castsShadows = true;  ///< Only a sun does.
+    bool castsShadows = true;   ///< Only a sun does.
     bool lightsScenery = true;  ///< Off for a lamp whose light on static meshes is painted on them.
-    bool hasFlare = false;     ///< A halo of its own that follows its brightness; see LensFlare.
+    bool hasFlare = false;      ///< A halo of its own that follows its brightness; see LensFlare.
 
     float Brightness() const { return intensity * intensityScale; }
 

@@ -144,7 +144,7 @@ void AddBlock(Scenery& scenery, const CityBlock& block) {
     }
     const bool isGreen = block.kind == BlockKind::Park || block.kind == BlockKind::Houses;
     const Rect inside = Inset(block.area, pavementWidth);
-    AddPavement(scenery, block.area, isGreen ? palette::grass : palette::concrete);
+    AddPavement(scenery, block.area, isGreen ? Ground::Grass : Ground::Asphalt);
     FurnishPavement(scenery, block.area);
     if (block.kind == BlockKind::Towers) {
         for (const Rect& lot : OuterLots(inside, 2)) {

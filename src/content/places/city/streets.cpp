@@ -126,7 +126,7 @@ void AddStreets(Scenery& scenery, const CityPlan& plan) {
     }
 }
 
-void AddPavement(Scenery& scenery, const Rect& area, Color inside) {
+void AddPavement(Scenery& scenery, const Rect& area, Ground ground) {
     const std::vector<Vec3> foot = RoundedOutline(area, cornerRadius, 0.0f);
     const std::vector<Vec3> edge = RoundedOutline(area, cornerRadius, kerbHeight);
     const std::vector<Vec3> behindKerb =
@@ -139,10 +139,14 @@ void AddPavement(Scenery& scenery, const Rect& area, Color inside) {
     scenery.AddGround(paving, FlagstoneMaterial());
 
     MeshBuilder middle;
-    AddLevel(middle, Inset(area, pavementWidth), kerbHeight, inside);
+    AddLevel(middle, Inset(area, pavementWidth), kerbHeight,
+             ground == Ground::Grass ? palette::grass : palette::concrete);
     scenery.AddGround(middle, GroundMaterial());
 
-    AddMeshCollider(scenery.Root().AddChild("Pavement"), paving.Add(middle.Build()).Share());
+    AddMeshCollider(scenery.Root().AddChild("Pavement"), paving.Share());
+    const Rect inside = Inset(area, pavementWidth);
+    SceneObject& floor = scenery.AddSolid(OnGround(inside.Center()), OnGround(inside.size, kerbHeight));
+    floor.Get<Collider>()->material = SurfaceOf(ground);
 }
 
 }  // namespace driftline

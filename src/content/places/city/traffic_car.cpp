@@ -115,6 +115,9 @@ void AddWheels(SceneObject& car, const CarModel& model) {
             wheel.radius = axle.wheelRadius;
             wheel.suspensionDistance = 0.2f;
             wheel.forceAppPointDistance = 0.2f;
+            // Only the rear wheels brake, and they lock: it takes this much grip to stop within the gap.
+            wheel.forwardFriction.stiffness = 3.0f;
+            wheel.sidewaysFriction.stiffness = 1.5f;
             wheel.Object().SetLocalPosition(axle.WheelCenter(side) + Vec3::up * wheel.RestLength());
             const MeshPtr mesh = WheelMesh(WheelStyle::Steel, axle.wheelRadius, axle.wheelWidth);
             AddMesh(wheel.Object().AddChild("Shape"), mesh, MatteMaterial()).visibleTo = fineRange;

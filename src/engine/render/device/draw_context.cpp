@@ -17,7 +17,12 @@ QualityProfile QualityProfile::Current() {
     static constexpr std::array<QualityProfile, QualitySettings::levelCount> levels{{
         {.lightsPerDraw = 3, .smallestDetail = 0.006f},
         {.shadowMapSize = 1024, .lightsPerDraw = 4, .clouds = true, .smallestDetail = 0.004f},
-        {.shadowMapSize = 2048, .smoothsEdges = true, .lightsPerDraw = 5, .clouds = true, .blendsMipmaps = true, .smallestDetail = 0.002f},
+        {.shadowMapSize = 2048,
+         .smoothsEdges = true,
+         .lightsPerDraw = 5,
+         .clouds = true,
+         .blendsMipmaps = true,
+         .smallestDetail = 0.002f},
     }};
     QualityProfile profile = levels[Quality().Level()];
     profile.shadowMapSize = Quality().shadows ? profile.shadowMapSize : 0;

@@ -52,7 +52,8 @@ void LocalLights::Gather(const View& view, float sunlight) {
         if (brightness >= faintest && view.Sees({center, Vec3::one * radius})) {
             const float importance =
                 Preference(light.renderMode) * std::min(brightness, 1.0f) * light.range / (distance + 5.0f);
-            sources.push_back({center, radius, importance, light.lightsScenery, ShaderValues(light, brightness)});
+            sources.push_back(
+                {center, radius, importance, light.lightsScenery, ShaderValues(light, brightness)});
         }
     }
     std::ranges::stable_sort(sources, std::greater(), &Source::importance);

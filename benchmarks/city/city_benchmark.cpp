@@ -1,0 +1,149 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "career/saved_progress.h"
+#include "content/content.h"
+#include "content/places/places.h"
+#include "engine/platform/quality.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/input.h"
+#include "vehicle/scene_manager.h"
+
+namespace driftline {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int framesPerSecond = 60;
+constexpr double frameTime = 1.0 / framesPerSecond;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// The real scene, with the player's car driving up the main avenue again and again.
+class CityDrive {
+public:
+    explicit CityDrive(std::string_view scene = "City") {
+        RegisterContent();
+        saved::SetMultiplayer(false);
+        Scenes::LoadNow(scene);
+        while (VKTA_SceneManager::PlayerVehicle() == nullptr) {
+            world.RunFrame(frameTime);
+        }
+        car = VKTA_SceneManager::PlayerVehicle();
+        start = car->Object().WorldPose();
+    }
+
+    void RunFrame() {
+        constexpr float cruisingSpeed = 60.0f;
+        constexpr int framesPerPass = 16 * framesPerSecond;
+        if (++frames % framesPerPass == 0) {
+            car->Object().SetWorldPose(start);
+        }
+        const float offCourse =
+            car->Object().PointToLocal(start.position.WithZ(car->Object().Position().z + 20.0f)).x;
+        car->Inputs()->overrideInternalInputs = true;
+        car->Inputs()->OverrideInputs({.throttleInput = Clamp01((cruisingSpeed - car->physicalSpeed) / 10.0f),
+                                       .steerInput = Clamp(offCourse * 0.05f, -1.0f, 1.0f)});
+        world.RunFrame(frameTime);
+    }
+
+private:
+    World world;
+    Ref<VKTA_CarController> car;
+    Pose start;
+    int frames = 0;
+};
+
+/// It comes first, so that it pays for loading the driver as a launch does.
+void LaunchToFirstFrame(benchmark::State& state) {
+    for ([[maybe_unused]] auto launch : state) {
+        const OffscreenContext context;
+        Renderer renderer;
+        const CityDrive drive;
+        renderer.DrawOffscreen();
+    }
+}
+
+/// At 1280x720, every frame drawn and finished. The argument is the quality level. The peak memory is the
+/// whole process's, so run one case at a time to see its own.
+void Drawing(benchmark::State& state, std::string_view scene) {
+    const OffscreenContext context;
+    Renderer renderer;
+    CityDrive drive(scene);
+    Quality().SetLevel(static_cast<int>(state.range(0)));
+    std::vector<double> seconds;
+    double triangles = 0.0;
+    renderer.DrawOffscreen();
+    for ([[maybe_unused]] auto frame : state) {
+        const Clock::time_point start = Clock::now();
+        drive.RunFrame();
+        renderer.DrawOffscreen();
+        seconds.push_back(SecondsSince(start));
+        triangles += renderer.LastFrame().triangles;
+    }
+    std::ranges::sort(seconds);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["fps"] = benchmark::Counter(Count(seconds), benchmark::Counter::kIsRate);
+    state.counters["p99/median"] = seconds[seconds.size() * 99 / 100] / seconds[seconds.size() / 2];
+    state.counters["triangles"] = triangles / Count(seconds);
+    state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// One iteration is one second of the game.
+void WithoutDrawing(benchmark::State& state) {
+    CityDrive drive;
+    for ([[maybe_unused]] auto second : state) {
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            drive.RunFrame();
+        }
+    }
+    state.counters["timesRealTime"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+/// Processor seconds for half a minute of the city with that many traffic cars and no player.
+double CostOfTraffic(int cars) {
+    World world;
+    BuildAndWake([cars] { BuildCity(TimeOfDay::Day, cars); });
+    world.RunFrame(frameTime);
+    const std::clock_t start = std::clock();
+    for (int frame = 0; frame < 30 * framesPerSecond; ++frame) {
+        world.RunFrame(frameTime);
+    }
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+void CostPerTrafficCar(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        const double empty = CostOfTraffic(0);
+        const double few = (CostOfTraffic(24) - empty) / 24;
+        const double many = (CostOfTraffic(200) - empty) / 200;
+        state.counters["at200/at24"] = many / few;
+    }
+}
+
+void OnePassAtEachQuality(benchmark::internal::Benchmark* cases) {
+    cases->DenseRange(0, 2)
+        ->Iterations(900)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+}
+
+BENCHMARK(LaunchToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Drawing, City, "City")->Apply(OnePassAtEachQuality);
+BENCHMARK_CAPTURE(Drawing, CityNight, "CityNight")->Apply(OnePassAtEachQuality);
+BENCHMARK(WithoutDrawing)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(CostPerTrafficCar)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace driftline
