@@ -10,11 +10,8 @@
 #include "engine/audio/listener.h"
 #include "engine/core/log.h"
 #include "engine/platform/process.h"
-#include "engine/scene/showing.h"
 #include "engine/store/settings_store.h"
-#include "engine/ui/label.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/showing.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/axle.h"
 #include "vehicle/drivetrain/engine.h"
@@ -33,12 +30,6 @@ constexpr float fullBrakeTorque = 5000.0f;
 constexpr float emptiestStat = 0.1f;
 
 constexpr float customizationDelay = 0.1f;
-
-void Fill(Slider* bar, float value) {
-    if (bar != nullptr) {
-        bar->SetValue(value);
-    }
-}
 
 }  // namespace
 
@@ -66,12 +57,10 @@ void ZK_MainMenuManager::OnFrame() {
     if (MotorAnimator) {
         MotorAnimator->SetBool("Indir", true);
     }
-    if (currencyText) {
-        currencyText->text = std::to_string(playerCoins);
-    }
+    ShowText(currencyText, std::to_string(playerCoins));
     ShowStats();
     if (async && !async->isDone) {
-        Fill(loadingBar, async->progress);
+        ShowValue(loadingBar, async->progress);
     }
 }
 
@@ -130,16 +119,16 @@ void ZK_MainMenuManager::ShowStats() const {
     const VKTA_CarController* car = currentCar ? currentCar->CarController() : nullptr;
     if (car == nullptr) {
         for (Slider* bar : {speed.Get(), handling.Get(), brake.Get()}) {
-            Fill(bar, 0.0f);
+            ShowValue(bar, 0.0f);
         }
         return;
     }
     const float torque = car->Engine() != nullptr ? car->Engine()->maximumTorqueAsNM : 0.0f;
     const float help = car->Stability() != nullptr ? car->Stability()->tractionHelperStrength : 0.0f;
     const float braking = car->Axles().empty() ? 0.0f : car->Axles().front()->maxBrakeTorque;
-    Fill(speed, Lerp(emptiestStat, 1.0f, torque / fullEngineTorque));
-    Fill(handling, Lerp(emptiestStat, 1.0f, help / fullTractionHelp));
-    Fill(brake, Lerp(emptiestStat, 1.0f, braking / fullBrakeTorque));
+    ShowValue(speed, Lerp(emptiestStat, 1.0f, torque / fullEngineTorque));
+    ShowValue(handling, Lerp(emptiestStat, 1.0f, help / fullTractionHelp));
+    ShowValue(brake, Lerp(emptiestStat, 1.0f, braking / fullBrakeTorque));
 }
 
 void ZK_MainMenuManager::OpenMenu(SceneObject* activeMenu) {

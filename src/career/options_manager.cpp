@@ -4,6 +4,7 @@
 #include "engine/platform/process.h"
 #include "engine/platform/quality.h"
 #include "engine/store/settings_store.h"
+#include "engine/ui/showing.h"
 #include "vehicle/facade.h"
 #include "vehicle_control/customization/store_codec.h"
 
@@ -22,47 +23,34 @@ int ChoiceOf(const Toggle& toggle, std::span<const std::string_view> names) {
     return match != names.end() ? static_cast<int>(match - names.begin()) : -1;
 }
 
-// Showing a value never notifies, so handlers that are bound to the controls' changes cannot loop.
-void Show(Toggle* toggle, bool on) {
-    if (toggle != nullptr) {
-        toggle->SetOnWithoutNotify(on);
-    }
-}
-
-void Show(Slider* slider, float value) {
-    if (slider != nullptr) {
-        slider->SetValueWithoutNotify(value);
-    }
-}
-
 }  // namespace
 
 void ZK_OptionsManager::OnEnable() {
     if (touch && steerinwheel && joystick && VKTA_Settings::Instance().mobileControllerEnabled) {
         ShowControllerType(saved::ControllerType());
     }
-    Show(low, Quality().Level() == 0);
-    Show(med, Quality().Level() == 1);
-    Show(high, Quality().Level() == 2);
-    Show(antiAliasing, saved::AntiAliasing());
-    Show(shadows, saved::Shadows());
-    Show(drawDistance, static_cast<float>(saved::DrawDistance()));
-    Show(masterVolume, saved::MasterVolume());
-    Show(musicVolume, saved::MusicVolume());
+    ShowValue(low, Quality().Level() == 0);
+    ShowValue(med, Quality().Level() == 1);
+    ShowValue(high, Quality().Level() == 2);
+    ShowValue(antiAliasing, saved::AntiAliasing());
+    ShowValue(shadows, saved::Shadows());
+    ShowValue(drawDistance, static_cast<float>(saved::DrawDistance()));
+    ShowValue(masterVolume, saved::MasterVolume());
+    ShowValue(musicVolume, saved::MusicVolume());
 }
 
 void ZK_OptionsManager::ShowControllerType(int type) const {
     const auto controller = static_cast<MobileController>(type);
     if (controller != MobileController::SteeringWheel) {
-        Show(touch, controller == MobileController::TouchScreen);
-        Show(steerinwheel, controller == MobileController::Gyro);
-        Show(joystick, controller == MobileController::Joystick);
+        ShowValue(touch, controller == MobileController::TouchScreen);
+        ShowValue(steerinwheel, controller == MobileController::Gyro);
+        ShowValue(joystick, controller == MobileController::Joystick);
     }
 }
 
 void ZK_OptionsManager::SetControllerType(Toggle& toggle) {
     if (toggle.IsOn()) {
-        Show(&toggle, false);
+        ShowValue(&toggle, false);
         return;
     }
     if (const int type = ChoiceOf(toggle, controllerNames); type >= 0) {
@@ -75,14 +63,14 @@ void ZK_OptionsManager::SetControllerType(Toggle& toggle) {
 
 void ZK_OptionsManager::SetQuality(Toggle& toggle) {
     if (toggle.IsOn()) {
-        Show(&toggle, false);
+        ShowValue(&toggle, false);
         return;
     }
     if (const int level = ChoiceOf(toggle, qualityNames); level >= 0) {
         Store().SetInt(career_key::qualityLevel, level);
         Quality().SetLevel(level);
         for (Toggle* choice : {low, med, high}) {
-            Show(choice, false);
+            ShowValue(choice, false);
         }
     }
     OnUpdate();

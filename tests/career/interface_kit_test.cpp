@@ -4,6 +4,8 @@
 #include "career/ui/result_animations.h"
 #include "career/ui/scene_helpers.h"
 #include "content/kit/widgets.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "support/ui_test.h"
 
 namespace driftline {
@@ -71,6 +73,21 @@ TEST_F(InterfaceKit, EnterClicksAButtonAndHoveringShowsItsTipBesideTheMouse) {
     MoveMouse({650, 360});
     EXPECT_TRUE(tip.IsActive());
     EXPECT_TRUE(IsNear(tip.Position(), {785, 310, 0}));
+}
+
+TEST_F(InterfaceKit, APropStartsAsleepALabelFacesTheViewerAndTheCoinOfferHides) {
+    SceneObject& prop = SceneObject::Create("Prop", {{0, 5, 0}});
+    AddBoxCollider(prop, Vec3::one);
+    prop.Add<RigidBody>();
+    prop.Add<ZK_Prop>();
+    const Quat view = Quat::Euler(20, 70, 0);
+    SceneObject::Create("Camera", {.rotation = view}).Add<Camera>();
+    SceneObject& sign = SceneObject::Create("Sign").Add<ZK_TextToCameraRotation>().Object();
+    SceneObject& offer = TextButton(screen, "Free coins").Object().Add<ZK_UI_RewardedAd>().Object();
+    RunSeconds(0.5f);
+    EXPECT_EQ(prop.Position().y, 5);
+    EXPECT_TRUE(IsNear(sign.Rotation(), view));
+    EXPECT_FALSE(offer.IsActive());
 }
 
 TEST_F(InterfaceKit, AnAnimatedCameraDrivesOnlyACameraBelowIt) {

@@ -6,15 +6,14 @@
 #include "career/gameplay_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/number_format.h"
+#include "engine/ui/showing.h"
 
 namespace driftline {
 namespace {
 
 void WriteAll(const std::vector<Ref<Label>>& labels, const std::string& text) {
     for (Label* label : labels) {
-        if (label != nullptr) {
-            label->text = text;
-        }
+        ShowText(label, text);
     }
 }
 

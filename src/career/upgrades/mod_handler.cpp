@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "engine/ui/showing.h"
 
 namespace driftline {
 namespace {
@@ -25,24 +25,14 @@ void Offer(Button* button, const void* manager) {
     }
 }
 
-void ShowLevel(Label* label, int level) {
-    if (label != nullptr) {
-        label->text = std::to_string(level);
-    }
-}
-
 }  // namespace
 
 void ZK_ModHandler::ChooseClass(SceneObject* activeClass) const {
     for (SceneObject* panel : {colorClass, wheelClass, modificationClass, upgradesClass, decalsClass,
                                neonsClass, spoilerClass, sirenClass}) {
-        if (panel != nullptr) {
-            panel->SetActive(false);
-        }
+        ShowIfLinked(panel, false);
     }
-    if (activeClass != nullptr) {
-        activeClass->SetActive(true);
-    }
+    ShowIfLinked(activeClass, true);
 }
 
 void ZK_ModHandler::CheckButtonColors(Button* activeButton) const {
@@ -105,9 +95,9 @@ void ZK_ModHandler::OfferCategories(const ZK_ModApplier& car) const {
 
 void ZK_ModHandler::ShowLevels(const ZK_ModApplier& car) const {
     if (const ZK_VehicleUpgrade_UpgradeManager* upgrades = car.UpgradeManager()) {
-        ShowLevel(speedUpgradeLevel, upgrades->engineLevel);
-        ShowLevel(handlingUpgradeLevel, upgrades->handlingLevel);
-        ShowLevel(brakeUpgradeLevel, upgrades->brakeLevel);
+        ShowText(speedUpgradeLevel, std::to_string(upgrades->engineLevel));
+        ShowText(handlingUpgradeLevel, std::to_string(upgrades->handlingLevel));
+        ShowText(brakeUpgradeLevel, std::to_string(upgrades->brakeLevel));
     }
 }
 

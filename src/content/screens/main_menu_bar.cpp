@@ -76,8 +76,7 @@ void AddMenuOptions(SceneObject& canvas, Menu& menu, AdnetAdsScript& adverts) {
     AddDeleteButton(options, menu);
 
     const auto showBanner = [&adverts](bool on) { on ? adverts.LoadBannerAd() : adverts.DestroyBannerAd(); };
-    Aligned(Sized(Caption(options.extras, "Adverts"), {0, 48}), Anchor::BottomLeft);
-    Named(SwitchRow(options.extras, "Show the banner", false, Bind(adverts, showBanner)), "ShowBanner");
+    Named(SwitchRow(options.extras, "Advert banner", false, Bind(adverts, showBanner)), "ShowBanner");
 }
 
 }  // namespace

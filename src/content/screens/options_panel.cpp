@@ -61,21 +61,32 @@ Slider& AddVolume(SceneObject& side, std::string_view name, std::string_view tex
 }
 
 void AddSoundOptions(SceneObject& side, Options& options) {
-    Caption(side, "Sound");
+    Caption(side, "Sound and more");
     options.masterVolume =
         Bound(AddVolume(side, "MasterVolume", "Volume"), options, &Options::SetMasterVolume);
     options.musicVolume = Bound(AddVolume(side, "MusicVolume", "Music"), options, &Options::SetMusicVolume);
 }
 
-void AddSteeringChoices(SceneObject& body, Options& options) {
-    Caption(body, "Steering");
+SceneObject& AddSteeringChoices(SceneObject& body, Options& options) {
     SceneObject& row = Row(body, "ControllerTypes");
     options.touch = AddChoice(row, "Touchscreen", "Arrows", options, &Options::SetControllerType);
     options.steerinwheel = AddChoice(row, "Accelerometer", "Tilt", options, &Options::SetControllerType);
-    Toggle& wheel = AddChoice(row, "SteeringWheel", "Wheel", options, &Options::SetControllerType);
+    AddChoice(row, "SteeringWheel", "Wheel", options, &Options::SetControllerType);
     options.joystick = AddChoice(row, "Joystick", "Stick", options, &Options::SetControllerType);
-    // The options manager has no toggle for the wheel, so it is lit from here.
-    wheel.SetOn(saved::ControllerType() == static_cast<int>(VKTA_Settings::MobileController::SteeringWheel));
+    // The options manager lights no toggle for the wheel, and none at all while touch controls are off.
+    row.Child(saved::ControllerType())->Get<Toggle>()->SetOn(true);
+    return row;
+}
+
+/// A touch screen starts with them on, which would leave a laptop that has one without its keys.
+void AddTouchSwitch(SceneObject& side, SceneObject& steering) {
+    const auto use = [&steering](bool on) {
+        VKTA_Settings::Instance().mobileControllerEnabled = on;
+        steering.SetActive(on);
+    };
+    const bool inUse = VKTA_Settings::Instance().mobileControllerEnabled;
+    steering.SetActive(inUse);
+    Named(SwitchRow(side, "Touch controls", inUse, Bind(steering, use)), "TouchControls");
 }
 
 }  // namespace
@@ -90,9 +101,7 @@ OptionsParts AddOptionsPanel(SceneObject& canvas) {
     AddPictureOptions(Column(sides, "PictureOptions", {Anchor::Top, {}, {sideWidth, 0}}, 8), options);
     SceneObject& right = Column(sides, "SoundOptions", {Anchor::Top, {}, {sideWidth, 0}}, 8);
     AddSoundOptions(right, options);
-    if (VKTA_Settings::Instance().mobileControllerEnabled) {
-        AddSteeringChoices(body, options);
-    }
+    AddTouchSwitch(right, AddSteeringChoices(body, options));
 
     Divider(body);
     SceneObject& footer = Row(body, "Footer");

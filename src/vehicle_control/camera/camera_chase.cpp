@@ -67,7 +67,8 @@ void VKTA_Camera::OnDrag(float x, float y) {
 
 void VKTA_Camera::ReadOrbitInput() {
     inputs = VKTA_InputManager::Instance().GetInputs();
-    if (Time::SinceSceneLoad() < settlingSeconds) {
+    // In a pause the mouse is on its way round the menu.
+    if (Time::SinceSceneLoad() < settlingSeconds || Time::Scale() <= 0.0f) {
         return;
     }
     orbitX += inputs.mouseInput.x;

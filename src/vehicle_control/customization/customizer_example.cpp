@@ -6,7 +6,7 @@
 #include "career/player_manager.h"
 #include "engine/core/number_format.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/showing.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/axle.h"
 #include "vehicle/drivetrain/clutch.h"
@@ -39,19 +39,7 @@ float DamperOf(const Slider* slider) {
     return Clamp(slider->Value(), 1000.0f, 10000.0f);
 }
 
-void Show(Slider* slider, float value) {
-    if (slider != nullptr) {
-        slider->SetValueWithoutNotify(value);
-    }
-}
-
-void Show(Toggle* toggle, bool on) {
-    if (toggle != nullptr) {
-        toggle->SetOnWithoutNotify(on);
-    }
-}
-
-void Show(InputField* field, float value) {
+void ShowNumber(InputField* field, float value) {
     if (field != nullptr) {
         field->SetTextWithoutNotify(fmt::format("{}", value));
     }
@@ -86,9 +74,7 @@ void VKTA_CustomizerExample::OpenMenu(SceneObject* activeMenu) const {
 
 void VKTA_CustomizerExample::CloseAllMenus() const {
     for (SceneObject* menu : {wheelsMenu, configurationMenu, steeringAssistancesMenu, colorsMenu}) {
-        if (menu != nullptr) {
-            menu->SetActive(false);
-        }
+        ShowIfLinked(menu, false);
     }
 }
 
@@ -215,45 +201,45 @@ void VKTA_CustomizerExample::ShowStance(const VKTA_CarController& car) const {
     if (!stance) {
         return;
     }
-    Show(frontCamber, stance->front.camber);
-    Show(rearCamber, stance->rear.camber);
-    Show(frontSuspensionDistances, stance->front.distance);
-    Show(rearSuspensionDistances, stance->rear.distance);
-    Show(frontSuspensionDampers, stance->front.damper);
-    Show(rearSuspensionDampers, stance->rear.damper);
-    Show(frontSuspensionSprings, stance->front.spring);
-    Show(rearSuspensionSprings, stance->rear.spring);
-    Show(maxBrake, car.FrontAxle()->maxBrakeTorque);
+    ShowValue(frontCamber, stance->front.camber);
+    ShowValue(rearCamber, stance->rear.camber);
+    ShowValue(frontSuspensionDistances, stance->front.distance);
+    ShowValue(rearSuspensionDistances, stance->rear.distance);
+    ShowValue(frontSuspensionDampers, stance->front.damper);
+    ShowValue(rearSuspensionDampers, stance->rear.damper);
+    ShowValue(frontSuspensionSprings, stance->front.spring);
+    ShowValue(rearSuspensionSprings, stance->rear.spring);
+    ShowNumber(maxBrake, car.FrontAxle()->maxBrakeTorque);
 }
 
 void VKTA_CustomizerExample::ShowAids(const VKTA_CarController& car) const {
     if (const VKTA_Stability* aids = car.Stability()) {
-        Show(TCS, aids->TCS);
-        Show(ABS, aids->ABS);
-        Show(ESP, aids->ESP);
-        Show(SH, aids->steeringHelper);
+        ShowValue(TCS, aids->TCS);
+        ShowValue(ABS, aids->ABS);
+        ShowValue(ESP, aids->ESP);
+        ShowValue(SH, aids->steeringHelper);
     }
     if (const VKTA_Input* input = car.Inputs()) {
-        Show(counterSteering, input->counterSteering);
-        Show(limitSteering, input->steeringLimiter);
+        ShowValue(counterSteering, input->counterSteering);
+        ShowValue(limitSteering, input->steeringLimiter);
     }
 }
 
 void VKTA_CustomizerExample::ShowDrivetrain(const VKTA_CarController& car) const {
     if (const VKTA_Engine* engine = car.Engine()) {
-        Show(revLimiter, engine->engineRevLimiter);
-        Show(maxTorque, engine->maximumTorqueAsNM);
+        ShowValue(revLimiter, engine->engineRevLimiter);
+        ShowNumber(maxTorque, engine->maximumTorqueAsNM);
     }
     if (const VKTA_Clutch* clutch = car.Clutch()) {
-        Show(clutchThreshold, clutch->clutchInertia);
+        ShowValue(clutchThreshold, clutch->clutchInertia);
     }
     if (const VKTA_Gearbox* gearbox = car.Gearbox()) {
-        Show(transmission, gearbox->automaticTransmission);
-        Show(gearShiftingThreshold, gearbox->shiftThreshold);
+        ShowValue(transmission, gearbox->automaticTransmission);
+        ShowValue(gearShiftingThreshold, gearbox->shiftThreshold);
     }
     if (const VKTA_OtherAddons* addons = car.OtherAddonsManager();
         addons != nullptr && addons->Nos() != nullptr) {
-        Show(NOS, addons->Nos()->IsEnabled());
+        ShowValue(NOS, addons->Nos()->IsEnabled());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "vehicle_control/hud/informer.h"
 
 #include "engine/animation/animator.h"
-#include "engine/scene/find.h"
+#include "engine/scene/find_cached.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "vehicle/events.h"
@@ -9,10 +9,7 @@
 namespace driftline {
 
 VKTA_UI_Informer* VKTA_UI_Informer::Instance() {
-    if (!instance) {
-        instance = FindComponent<VKTA_UI_Informer>();
-    }
-    return instance;
+    return FindCached(instance);
 }
 
 void VKTA_UI_Informer::Display(std::string_view textToDisplay) {

@@ -1,9 +1,8 @@
 #include "vehicle_control/hud/ui_manager.h"
 
 #include "engine/core/number_format.h"
-#include "engine/scene/showing.h"
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "engine/ui/showing.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/effects/lights.h"
 #include "vehicle/events.h"
@@ -22,12 +21,6 @@ constexpr Vec3 farBelowTheWorld{0.0f, -1000.0f, 0.0f};
 void Light(Image* icon, bool on) {
     if (icon != nullptr) {
         icon->color = on ? VKTA_UIManager::litIcon : VKTA_UIManager::darkIcon;
-    }
-}
-
-void Write(Label* label, std::string text) {
-    if (label != nullptr) {
-        label->text = std::move(text);
     }
 }
 
@@ -110,9 +103,9 @@ void VKTA_UIManager::ShowStatusIcons() const {
 }
 
 void VKTA_UIManager::ShowReadings() const {
-    Write(speedText, FormatFixed(carController->physicalSpeed, 0));
-    Write(RPMText, FormatFixed(carController->engineRPM, 0));
-    Write(gearText, GearOf(*carController));
+    ShowText(speedText, FormatFixed(carController->physicalSpeed, 0));
+    ShowText(RPMText, FormatFixed(carController->engineRPM, 0));
+    ShowText(gearText, GearOf(*carController));
 }
 
 void VKTA_UIManager::ShowAddons() const {

@@ -66,6 +66,17 @@ TEST_F(PlayerCamera, OrbitsWithTheMouseAndSnapsBackOnceTheCarDrivesOn) {
     EXPECT_NEAR(Eye().x, 0.0f, 0.2f);
 }
 
+TEST_F(PlayerCamera, IgnoresTheMouseInAPause) {
+    Start();
+    RunSeconds(1);
+    Time::SetScale(0);
+    Input().Feed(MouseMoveEvent{.delta = {360, 0}});
+    RunFrames(3);
+    Time::SetScale(1);
+    RunSeconds(1);
+    EXPECT_NEAR(Eye().x, 0.0f, 0.2f);
+}
+
 TEST_F(PlayerCamera, HardlyTurnsWithACarInTheAir) {
     Start();
     RunSeconds(1);

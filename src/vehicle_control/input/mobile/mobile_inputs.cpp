@@ -1,7 +1,7 @@
 #include "vehicle_control/input/mobile/mobile_inputs.h"
 
 #include "engine/input/input.h"
-#include "engine/scene/find.h"
+#include "engine/scene/find_cached.h"
 #include "engine/scene/showing.h"
 #include "vehicle/settings.h"
 #include "vehicle_control/input/mobile/joystick.h"
@@ -30,10 +30,7 @@ float ValueOf(const VKTA_UIController* button, float previous) {
 }  // namespace
 
 VKTA_MobileInputs* VKTA_MobileInputs::Instance() {
-    if (!instance) {
-        instance = FindComponent<VKTA_MobileInputs>();
-    }
-    return instance;
+    return FindCached(instance);
 }
 
 void VKTA_MobileInputs::OnFrame() {
