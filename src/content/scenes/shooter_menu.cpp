@@ -7,6 +7,7 @@
 #include "content/weapons/weapons.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
+#include "shooter/managers/display_keeper.h"
 #include "shooter/managers/game_settings_manager.h"
 #include "shooter/managers/main_menu_manager.h"
 #include "shooter/ui/hud_motion.h"
@@ -102,6 +103,8 @@ Button& FillSettingsPage(SceneObject& page) {
 }  // namespace
 
 void BuildShooterMenuScene() {
+    SceneObject::Create("DisplayKeeper").Add<DisplayKeeper>().shooterScenes = {shooterMenuScene,
+                                                                               shooterRangeScene};
     AddBackdrop();
     SceneObject& screen = ScreenCanvas("ShooterMenuScreen");
     EdgeShade(screen, Anchor::Left, 900.0f);

@@ -46,14 +46,23 @@ void AddArmoury() {
     }
 }
 
+void AddPlanks(Vec3 corner) {
+    constexpr Vec3 plank{0.5f, 1.9f, 0.12f};
+    SceneObject& fence = SceneObject::Create("Planks", {corner});
+    for (int index = 0; index < 5; ++index) {
+        const Vec3 low = Vec3::right * plank.x * static_cast<float>(index);
+        AddBlock(fence, low, low + plank, surface::wood,
+                 Lerp(palette::wood, palette::sand, index % 2 == 0 ? 0.55f : 0.35f));
+    }
+}
+
 void AddTargets() {
     MarkOnCompass(*AddTrainingTarget("Lane target", {0.0f, 0.0f, 22.0f}).Parent(), Icon::Crosshair);
     AddTrainingTarget("Near target", {-5.0f, 0.0f, 15.0f});
     AddTrainingTarget("Far target", {-7.0f, 0.0f, 45.0f});
     AddTrainingTarget("Field target", {3.0f, 0.0f, 36.0f});
     AddTrainingTarget("Covered target", {-10.0f, 0.0f, 17.0f});
-    AddBlock(SceneObject::Create("Planks"), {-11.2f, 0.0f, 16.0f}, {-8.8f, 1.9f, 16.08f}, surface::wood,
-             palette::wood * 1.2f);
+    AddPlanks({-11.25f, 0.0f, 16.0f});
     for (const Vec3 place : {Vec3{-8.0f, 6.0f, 26.0f}, Vec3{0.0f, 7.0f, 28.0f}, Vec3{8.0f, 6.5f, 30.0f}}) {
         AddDrone(place);
     }
@@ -62,7 +71,7 @@ void AddTargets() {
 void AddProps() {
     AddCrate({4.0f, 0.0f, 15.0f}, 0.0f);
     AddCrate({5.6f, 0.0f, 17.0f}, 25.0f);
-    for (const Vec3 place : {Vec3{8.0f, 0.0f, 21.0f}, Vec3{10.5f, 0.0f, 22.0f}, Vec3{12.5f, 0.0f, 24.0f}}) {
+    for (const Vec3 place : {Vec3{8.0f, 0.0f, 22.5f}, Vec3{10.5f, 0.0f, 23.0f}, Vec3{12.8f, 0.0f, 24.5f}}) {
         AddBarrel(place);
     }
     for (const Vec3 place : {Vec3{10.0f, 0.0f, 12.0f}, Vec3{11.6f, 0.0f, 12.6f}, Vec3{11.6f, 0.9f, 12.6f}}) {

@@ -119,10 +119,12 @@ void AddEffort(SceneObject& hud, PlayerMovement& movement) {
 }
 
 void AddAmmunition(SceneObject& hud, WeaponController& weapons) {
-    SceneObject& panel = OnGlass(Row(hud, "Ammunition", {Anchor::BottomRight, corner, {0.0f, 80.0f}}, 0.0f));
-    weapons.currentWeaponDisplay = Picture(panel, "WeaponIcon", nullptr, {112.0f, 52.0f});
-    weapons.bulletsUI = Sized(Aligned(Readout(panel, "Bullets", "", 44.0f), Anchor::Right), {68.0f, 52.0f});
-    weapons.magazineUI = Readout(panel, "Reserve", "", 24.0f, palette::textMuted);
+    // Without padding the plate shrinks to nothing while the player is unarmed.
+    SceneObject& panel =
+        OnGlass(Row(hud, "Ammunition", {Anchor::BottomRight, corner, {0.0f, 80.0f}}, 0.0f), {});
+    weapons.currentWeaponDisplay = Picture(panel, "WeaponIcon", nullptr, {140.0f, 52.0f});
+    weapons.bulletsUI = Sized(Aligned(Readout(panel, "Bullets", "", 44.0f), Anchor::Right), {54.0f, 52.0f});
+    weapons.magazineUI = Sized(Readout(panel, "Reserve", "", 24.0f, palette::textMuted), {80.0f, 30.0f});
     weapons.reloadUI = At(Readout(hud, "ReloadHint", "Press R to reload", 22.0f, palette::accent),
                           {Anchor::Centre, {0.0f, -150.0f}});
     weapons.lowAmmoUI = At(Readout(hud, "LowAmmo", "Low ammunition", 22.0f, palette::yellow),
@@ -186,18 +188,16 @@ void AddHelp(SceneObject& hud) {
     SceneObject& hints = OnGlass(Row(hud, "Hints", {Anchor::TopLeft, corner}, 18.0f), {10.0f, 4.0f});
     KeyHint(hints, {"Q", "Keys"});
     KeyHint(hints, {"Esc", "Menu"});
-    SceneObject& help = Hidden(OnGlass(Column(hud, "Help", {Anchor::TopLeft, {screenMargin, 76.0f}})));
+    SceneObject& help = Hidden(Panel(hud, "Help", {Anchor::TopLeft, {screenMargin, 76.0f}}));
     KeyList(help, ShooterKeys());
     AddFrameRates(help);
     hud.Add<ShowAndHide>().panel = help;
 }
 
 void AddDeathScreen(SceneObject& hud, PlayerStats& stats) {
-    SceneObject& screen = Hidden(Page(hud, "DeathScreen"));
-    Stretched(Plate(screen, "Shade", {}, palette::ink.WithAlpha(0.6f), 0.0f));
-    At(Title(screen, "You died"), {Anchor::Centre, {0.0f, 40.0f}});
-    KeyHint(OnGlass(Row(screen, "RestartHint", {Anchor::Centre, {0.0f, -40.0f}})), {"R", "Try again"});
-    screen.Add<DeathRestart>();
+    const auto [screen, body] = Dialog(hud, "DeathScreen", "You died", 300.0f);
+    KeyList(body, {{"R", "Try again"}, {"Esc", "Menu"}});
+    Hidden(screen).Add<DeathRestart>();
     stats.events.OnDeath.Subscribe(Bind(screen, &SceneObject::SetActive, true));
 }
 

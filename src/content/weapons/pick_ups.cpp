@@ -17,7 +17,7 @@ namespace {
 using namespace fennic;
 
 constexpr float pickUpSize = 0.8f;
-constexpr float iconVisibleDistance = 5.0f;
+constexpr float iconVisibleDistance = 4.0f;
 constexpr int bulletsInBox = 30;
 
 /// A box that falls and never tips, with the model floating at its middle.
@@ -30,10 +30,10 @@ Kind& MakePickUp(SceneObject& root) {
     body.frozenRotation = FrozenAxes::All();
     body.interpolate = true;
 
-    SceneObject& sign = WorldCanvas(root, "Sign", {0.0f, 0.45f, 0.0f}, {40.0f, 20.0f});
+    SceneObject& sign = WorldCanvas(root, "Sign", {0.0f, -0.32f, 0.0f}, {30.0f, 15.0f});
     sign.Get<Canvas>()->visibleDistance = iconVisibleDistance;
     Kind& pickUp = root.Add<Kind>();
-    pickUp.image = Picture(sign, "Icon", nullptr, {40.0f, 20.0f});
+    pickUp.image = Picture(sign, "Icon", nullptr, {30.0f, 15.0f});
     pickUp.graphics = root.AddChild("Graphics", {}, Quat::Yaw(60.0f));
     pickUp.graphics->SetLocalScale(Vec3::one * 1.3f);
     pickUp.rotates = pickUp.translates = true;

@@ -25,6 +25,9 @@ using namespace fennic;
 
 /// The origin is near the feet, so that crouching lowers the head and leaves the feet on the ground.
 constexpr float originHeight = 0.2f;
+/// The forces below are multiples of it. Were the body much lighter, the fixed
+/// force that holds a runner to a wall would pull every wall jump back in.
+constexpr float mass = 5.0f;
 constexpr float bodyHeight = 1.8f;
 constexpr float bodyRadius = 0.4f;
 constexpr float chestHeight = 1.2f;
@@ -34,6 +37,7 @@ constexpr LayerMask floorsAndWalls = surface::solid.Without(surface::enemy);
 
 void AddBody(SceneObject& player) {
     auto& body = player.Add<RigidBody>();
+    body.mass = mass;
     body.frozenRotation = FrozenAxes::All();
     body.interpolate = true;
     // The movement brakes by itself; friction would only make the player stick to walls.
@@ -57,13 +61,13 @@ void TuneWalking(PlayerMovement& movement) {
     movement.runSpeed = 8.0f;
     movement.crouchSpeed = 2.5f;
     movement.maxSpeedAllowed = 18.0f;
-    movement.acceleration = 3500.0f;
+    movement.acceleration = 3500.0f * mass;
     movement.frictionForceAmount = 0.22f;
     movement.loseSpeedDeceleration = 12.0f;
     movement.canRunWhileShooting = true;
     movement.crouchTransitionSpeed = 3.5f;
     movement.allowSliding = true;
-    movement.slideForce = 200.0f;
+    movement.slideForce = 200.0f * mass;
     movement.slideCounterMovement = 0.11f;
 
     movement.usesStamina = true;
@@ -83,7 +87,7 @@ void TuneWalking(PlayerMovement& movement) {
 
 void TuneJumping(PlayerMovement& movement) {
     movement.maxJumps = 2;
-    movement.jumpForce = 128.0f;
+    movement.jumpForce = 128.0f * mass;
     movement.coyoteJumpTime = 0.15f;
     movement.controlAirborne = 0.42f;
     movement.canJumpWhileCrouching = true;
@@ -91,7 +95,7 @@ void TuneJumping(PlayerMovement& movement) {
 
     movement.canDash = true;
     movement.dashMethod = DashMethod::InputBased;
-    movement.dashForce = 110.0f;
+    movement.dashForce = 110.0f * mass;
     movement.dashDuration = 0.2f;
     movement.dashCooldown = 2.5f;
     movement.damageProtectionWhileDashing = true;
@@ -102,19 +106,17 @@ void TuneWalls(PlayerMovement& movement) {
     movement.whatIsWallRunWall = floorsAndWalls;
     movement.wallMinimumHeight = 0.7f;
     movement.canWallRun = true;
-    movement.useGravity = true;
-    movement.wallrunGravityCounterForce = 9.4f;
     movement.maxWallRunSpeed = 11.0f;
-    movement.stopWallRunningImpulse = 1.0f;
-    movement.upwardsWallJumpForce = 260.0f;
-    movement.normalWallJumpForce = 5.0f;
+    movement.stopWallRunningImpulse = 1.0f * mass;
+    movement.upwardsWallJumpForce = 260.0f * mass;
+    movement.normalWallJumpForce = 7.0f * mass;
     movement.resetJumpsOnWallrun = true;
     movement.wallrunCameraTiltAmount = 10.0f;
     movement.cameraTiltTransationSpeed = 8.0f;
 
     movement.canWallBounce = true;
     movement.wallBounceForce = 4.0f;
-    movement.wallBounceUpwardsForce = 3.5f;
+    movement.wallBounceUpwardsForce = 3.5f * mass;
 }
 
 void TuneView(PlayerMovement& movement) {

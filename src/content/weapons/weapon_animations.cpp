@@ -20,8 +20,8 @@ AnimationClip Cycle(float startsAt, float seconds, float travel) {
 
 AnimationClip Slash() {
     return AnimationClip("Shoot")
-        .Move("", {{0.0f, {}}, {0.04f, {0.06f, 0.12f, 0.0f}}, {0.15f, {-0.36f, -0.02f, 0.1f}}, {0.45f, {}}})
-        .Turn("", {{0.0f, {}}, {0.04f, {-10, 20, -30}}, {0.15f, {55, -60, 20}}, {0.45f, {}}});
+        .Move("", {{0.0f, {}}, {0.04f, {0.06f, 0.12f, 0.0f}}, {0.15f, {-0.26f, 0.06f, 0.1f}}, {0.45f, {}}})
+        .Turn("", {{0.0f, {}}, {0.04f, {0, 10, -25}}, {0.15f, {0, -25, 60}}, {0.45f, {}}});
 }
 
 AnimationClip Shot(WeaponShape shape) {

@@ -191,15 +191,15 @@ WeaponModel Sniper() {
 }
 
 WeaponModel Launcher() {
-    constexpr float x = 0.085f;
-    constexpr float y = -0.06f;
+    constexpr float x = 0.075f;
+    constexpr float y = -0.085f;
     Part body, latch, rocket, glow;
     body.Tube(olive, 0.055f, y, {-0.4f, 0.42f}, x).Ring(dark, 0.05f, 0.068f, y, {0.38f, 0.48f}, x);
     body.Ring(dark, 0.05f, 0.072f, y, {-0.46f, -0.38f}, x).Tube(palette::yellow, 0.057f, y, {0.3f, 0.33f}, x);
     body.Tube(dark, 0.06f, y, {0.02f, 0.14f}, x).Grip(dark, y - 0.05f, 0.02f, x);
     body.Bar(dark, 0.028f, {y - 0.15f, y - 0.05f}, {0.23f, 0.27f}, x);
     body.Ring(dark, 0.02f, 0.024f, 0.0f, {0.06f, 0.08f})
-        .Bar(dark, 0.05f, {-0.036f, -0.021f}, {0.055f, 0.09f}, 0.02f);
+        .Bar(dark, 0.03f, {-0.075f, -0.021f}, {0.055f, 0.09f}, 0.012f);
     latch.Bar(palette::accent, 0.024f, {y + 0.055f, y + 0.07f}, {0.04f, 0.11f}, x);
     rocket.Add(shapes::Cone(0.046f, 0.006f, 0.13f), palette::red, {x, y, 0.52f}, alongBarrel);
     glow.Dot(palette::green, {0.0f, 0.0f, 0.07f}, 0.0015f);

@@ -9,16 +9,29 @@ namespace {
 
 constexpr float feltWithin = 10.0f;
 constexpr float blastLift = 5.0f;
+constexpr float standOff = 0.02f;
 
 }  // namespace
 
 void Bullet::OnFirstFrame() {
+    stepEnd = Object().Position();
     Object().LookAt(destination);
     CallAfter(duration, &Bullet::DestroyProjectile);
 }
 
 void Bullet::OnFrame() {
     Object().Move(Object().Forward() * speed * Time::Delta());
+}
+
+void Bullet::OnPhysicsStep() {
+    stepStart = std::exchange(stepEnd, Object().Position());
+}
+
+/// A touch is reported up to a whole step late, when it may be well past a thin wall.
+void Bullet::BackUpToSurface() const {
+    if (const auto entry = Physics::Linecast(stepStart, Object().Position(), surface::solid)) {
+        Object().SetPosition(entry->point + entry->normal * standOff);
+    }
 }
 
 void Bullet::OnTriggerEnter(Collider& other) {
@@ -31,6 +44,7 @@ void Bullet::OnTriggerEnter(Collider& other) {
         DealDirectHit(other.Object());
     }
     if (surface::solid.Contains(other.Object().Layer())) {
+        BackUpToSurface();
         DestroyProjectile();
     }
 }

@@ -28,13 +28,17 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
 
     void DealDirectHit(const SceneObject& struck);
+    void BackUpToSurface() const;
     void ShakeNearbyPlayer() const;
     void Explode() const;
     void Blast(const Collider& caught) const;
 
+    Vec3 stepStart;  ///< The stretch of its flight that the physics is looking at.
+    Vec3 stepEnd;
     bool hit = false;
     bool spent = false;  ///< It is still there until the frame ends, and must not strike again.
 };

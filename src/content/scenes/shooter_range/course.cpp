@@ -32,7 +32,7 @@ constexpr Platform platforms[] = {
     {14.0f, 24.0f, startHeight, palette::orange}, {30.5f, 54.0f, startHeight, palette::teal},
     {56.2f, 68.0f, 4.0f, palette::teal},          {68.0f, 78.0f, 6.0f, palette::blue, true},
     {87.0f, 96.0f, 6.0f, palette::pink},          {120.0f, 130.0f, 5.0f, palette::purple},
-    {130.0f, 140.0f, 9.0f, palette::red, true},   {160.0f, 172.0f, finish.y, palette::green, true},
+    {130.0f, 140.0f, 9.0f, palette::red, true},   {160.0f, 175.0f, finish.y, palette::green, true},
 };
 
 struct Lesson {
@@ -70,6 +70,19 @@ void AddPlatform(SceneObject& course, const Platform& platform) {
                    Quat::Euler(90.0f, 0.0f, 0.0f));
     }
     AddTrim(course, arrows);
+}
+
+void AddRamp(SceneObject& course) {
+    constexpr Vec3 head{middle, startHeight, platforms[0].from};
+    constexpr int treadCount = 10;
+    AddSlope(course, {left, 0.0f, 0.0f}, head.WithX(right), surface::metal, palette::orange);
+    MeshBuilder treads;
+    for (int tread = 1; tread < treadCount; ++tread) {
+        const Vec3 place = Lerp({middle, 0.0f, 0.0f}, head, static_cast<float>(tread) / treadCount);
+        treads.Add(shapes::Box({right - left - 0.8f, 0.03f, 0.35f}), palette::pavement, place,
+                   Quat::Look(head.WithX(0.0f)));
+    }
+    AddTrim(course, treads);
 }
 
 void AddLowRoof(SceneObject& course, float from, float to, const SignText& text) {
@@ -114,8 +127,7 @@ void AddArch(SceneObject& course, Vec3 foot, const SignText& text) {
 void BuildParkourCourse() {
     SceneObject& course = SceneObject::Create("ParkourCourse");
     AddArch(course, {middle, 0.0f, -1.0f}, {"Parkour", "Up the ramp and on to the flag", palette::orange});
-    AddSlope(course, {left, 0.0f, 0.0f}, {right, startHeight, platforms[0].from}, surface::metal,
-             palette::orange);
+    AddRamp(course);
     for (const Platform& platform : platforms) {
         AddPlatform(course, platform);
     }

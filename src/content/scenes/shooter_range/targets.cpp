@@ -128,7 +128,7 @@ SceneObject& AddTrainingTarget(std::string_view name, Vec3 position) {
 
     SceneObject& torso = stand.AddChild(name, Vec3::up * hingeHeight);
     AddMesh(torso, TorsoMesh(), MatteMaterial());
-    AddBoxCollider(torso, {0.84f, 1.2f, 0.09f}, Vec3::up * 0.6f);
+    AddConvexCollider(torso, torso.Get<MeshRenderer>()->mesh);
     torso.Add<Animator>().controller = TargetAnimations();
     auto& target = torso.Add<TrainingTarget>();
     target.maxHealth = 100.0f;
@@ -140,7 +140,7 @@ SceneObject& AddTrainingTarget(std::string_view name, Vec3 position) {
     AddMesh(head,
             MeshBuilder().Add(shapes::Cylinder(0.22f, 0.08f, 16), palette::red, {}, facingShooter).Share(),
             MatteMaterial());
-    AddBoxCollider(head, {0.42f, 0.44f, 0.09f});
+    AddConvexCollider(head, head.Get<MeshRenderer>()->mesh);
     return torso;
 }
 
@@ -207,7 +207,7 @@ SceneObject& AddCube(Vec3 position) {
                                 FramedCube(size, palette::purple, palette::white));
     AddBoxCollider(cube, Vec3::one * size);
     auto& body = cube.Add<RigidBody>();
-    body.mass = 2.0f;
+    body.mass = 3.0f;
     body.drag = 2.0f;  // The graviton moves it without stopping its fall, which must not build up.
     body.interpolate = true;
     return cube;

@@ -1,0 +1,106 @@
+#include "content/screens/shooter_compass.h"
+#include "content/weapons/pick_ups.h"
+#include "shooter/extra/compass.h"
+#include "shooter/extra/point_capture.h"
+#include "shooter/extra/power_ups.h"
+#include "shooter/extra/read_outs.h"
+#include "shooter/pick_up/interact_manager.h"
+#include "shooter_test.h"
+
+namespace driftline::fennic {
+namespace {
+
+using Level = ShooterTest;
+
+TEST_F(Level, TakingAWeaponNeedsAnUnbrokenHold) {
+    Start([&] {
+        player->Get<InteractManager>()->progressRequiredToInteract = 1.0f;
+        AddBox({0.0f, 0.6f, 2.0f}, {1.0f, 1.2f, 1.0f}, surface::wood);
+        PlaceWeapon(LoadWeapon("rifle"), {0.0f, 1.2f, 2.0f});
+    });
+    HoldFor(Key::E, 0.7f);
+    HoldFor(Key::E, 0.7f);
+    EXPECT_FALSE(weapons->inventory[1]);
+    HoldFor(Key::E, 1.1f);
+    ASSERT_TRUE(weapons->inventory[1]);
+    EXPECT_EQ(weapons->inventory[1]->totalBullets, 120);
+}
+
+TEST_F(Level, APowerUpCountsOnceAlsoWhenAFrameHoldsSeveralSteps) {
+    framesPerSecond = 15.0;
+    Start([] { DamageBoost().Place(); });
+    EXPECT_EQ(stats->damageMultiplier, 1.5f);
+}
+
+TEST_F(Level, AHealthpackComesBackAfterItsTime) {
+    Start([] { HealthpackPad().Place(); });
+    stats->Damage(140.0f);
+    RunSeconds(5.0f);
+    EXPECT_EQ(stats->health, 50.0f);
+    EXPECT_NEAR(FindComponent<PowerUp>()->Timer->FillAmount(), 0.5f, 0.02f);
+    RunSeconds(5.2f);
+    EXPECT_EQ(stats->health, 90.0f);
+}
+
+TEST_F(Level, ACaptureDrainsOnceThePlayerHasLeft) {
+    Start();
+    SceneObject& zone = SceneObject::Create("Zone");
+    AddSphereCollider(zone, 2.0f).SetTrigger(true);
+    auto& point = zone.Add<PointCapture>();
+    point.captureSpeed = 25.0f;
+    point.loseProgressIfNoCapturing = true;
+    point.losingProgressCaptureSpeed = 10.0f;
+    RunSeconds(2.0f);
+    player->Move(Vec3::right * 10.0f);
+    RunSeconds(3.0f);
+    EXPECT_NEAR(point.progress, 20.0f, 2.0f);
+    EXPECT_EQ(FindObject("PointCaptureUI(Clone)"), nullptr);
+}
+
+TEST_F(Level, TheCompassPlacesAMarkerByItsBearingAndForgetsADestroyedOne) {
+    Start();
+    SceneObject& marked = SceneObject::Create("Marked");
+    MarkOnCompass(marked, Icon::Flag);
+    Feed(MouseMoveEvent{{}, {900.0f, 0.0f}});
+    const float width = Compass::Instance->compass->Rectangle().Size().x;
+    for (const auto& [place, share] :
+         {std::pair{Vec3::right, 0.0f}, {Vec3::back, 0.25f}, {Vec3::forward, -0.25f}}) {
+        marked.SetPosition(place * 50.0f);
+        RunFrames(2);
+        EXPECT_NEAR(marked.Get<CompassElement>()->image->Rectangle().AnchoredPosition().x, share * width,
+                    0.5f);
+    }
+    marked.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(FindObject("CompassMarker(Clone)"), nullptr);
+}
+
+TEST_F(Level, ADistanceIsShownInItsUnit) {
+    using enum CheckPoint::MeasureType;
+    Start();
+    SceneObject& object = SceneObject::Create("Point", {player->Position() + Vec3::forward * 1234.5f});
+    auto& point = object.Add<CheckPoint>();
+    point.text = object.Add<Label>();
+    point.decimals = 1;
+    for (const auto& [unit, text] :
+         {std::pair{kilometres, "1.2km"}, {feet, "4049.2feet"}, {miles, "0.8miles"}}) {
+        point.measureType = unit;
+        RunFrames(2);
+        EXPECT_EQ(point.text->text, text);
+    }
+}
+
+TEST_F(Level, TheLowestFrameRateStartsAtTheFirstMeasurement) {
+    Start();
+    Tap(Key::Q);
+    for (const auto& [rate, text] :
+         {std::pair{60.0, "MIN FPS: 60"}, {30.0, "MIN FPS: 30"}, {144.0, "MIN FPS: 30"}}) {
+        framesPerSecond = rate;
+        RunSeconds(0.6f);
+        EXPECT_EQ(TextOf(*FindObject("MinFps")), text);
+    }
+}
+
+}  // namespace
+
+}  // namespace driftline::fennic
