@@ -26,6 +26,8 @@ void BuildPlayerCamera(SceneObject& root) {
     rig.occlusionLayerMask = SceneryLayers();
     rig.TPSOffset = {0.0f, 0.0f, -0.3f};
     rig.TPSPitch = 6.0f;
+    // It trails enough to show the car's flank in a slide.
+    rig.TPSRotationDamping = 0.5f;
     // A nudge of the mouse must not leave the view askew for the rest of the drive.
     rig.orbitResetSpeed = 15.0f;
     rig.useTopCameraMode = true;

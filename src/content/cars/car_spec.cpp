@@ -57,6 +57,7 @@ void Overlay(const DataNode& file, CarSpec& car) {
     file.Read("downForce", car.downForce);
     file.ReadEnum("drive", car.drive, {"Front", "Rear", "All"});
     file.Read("nitrous", car.nitrous);
+    ReadPositive(file, "torqueScale", car.torqueScale);
     file.Read("steerAngle", car.steerAngle);
     file.Read("tractionHelp", car.tractionHelp);
     file.Read("brakeTorque", car.brakeTorque);

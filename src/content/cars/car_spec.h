@@ -52,6 +52,10 @@ struct CarSpec {
     EngineSpec engine;
     GearboxSpec gearbox;
     bool nitrous = false;
+    /// Scales the engine's and the brakes' torque on its way to the wheels. The showroom's bars show the
+    /// unscaled figures, so this lets a very light or heavy vehicle state what a car would need to feel the
+    /// same.
+    float torqueScale = 0.0f;
 
     float steerAngle = 0.0f;
     float tractionHelp = 0.0f;  ///< The strength of that helper, which the showroom calls handling.

@@ -99,7 +99,9 @@ void MountAxle(CarAssembly& assembly, VKTA_Axle& axle, const AxleModel& model, c
     axle.antirollForce = spec.antiRoll;
     axle.maxBrakeTorque = assembly.spec.brakeTorque;
     axle.maxSteerAngle = assembly.spec.steerAngle;
-    axle.handbrakeMultiplier = assembly.spec.handbrake;
+    axle.powerMultiplier = assembly.spec.torqueScale;
+    axle.brakeMultiplier *= assembly.spec.torqueScale;
+    axle.handbrakeMultiplier = assembly.spec.handbrake * assembly.spec.torqueScale;
     MountWheel(assembly, *axle.leftWheelCollider, model, spec, -1.0f);
     MountWheel(assembly, *axle.rightWheelCollider, model, spec, 1.0f);
     axle.leftWheelModel = axle.leftWheelCollider->wheelModel;
@@ -128,8 +130,8 @@ void FitDrivetrain(CarAssembly& assembly) {
         AddDifferential(differentials, gearbox, rear, spec.gearbox.finalDrive);
     }
     if (spec.drive == Drive::All) {
-        front.powerMultiplier = 1.0f - rearBias;
-        rear.powerMultiplier = 1.0f + rearBias;
+        front.powerMultiplier *= 1.0f - rearBias;
+        rear.powerMultiplier *= 1.0f + rearBias;
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(PlayerCamera, LooksFromTheFrontAtOnceOnRequestAndGraduallyInReverse) {
     EXPECT_GT(Eye().z, 5.0f);
     RunSeconds(1.5f);
     EXPECT_LT(Eye().z, -5.0f);
-    HoldFor(Key::S, 2);
+    HoldFor(Key::S, 2.5f);
     EXPECT_GT(Eye().z, 5.0f);
     EXPECT_TRUE(SeesCar());
 }
