@@ -41,7 +41,7 @@ void AddArmoury() {
         AddBlock(row, low, low + plinth, surface::metal, palette::panelLight * 1.3f);
         AddPaint(row, {low.x + 0.1f, front + 0.1f}, {low.x + plinth.x - 0.1f, front + plinth.z - 0.1f},
                  plinth.y, exhibit.color);
-        AddLettering(row, {{exhibit.x, 0.3f, front}}, 0.21f, {weapon->_name, exhibit.hint, exhibit.color});
+        AddSignText(row, {{exhibit.x, 0.3f, front}}, 0.21f, {weapon->_name, exhibit.hint, exhibit.color});
         PlaceWeapon(weapon, {exhibit.x, plinth.y, front + plinth.z * 0.5f});
     }
 }

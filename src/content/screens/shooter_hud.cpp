@@ -172,13 +172,15 @@ void AddPrompts(SceneObject& hud, InteractManager& interaction) {
     interaction.forbiddenInteractionUI = refusal;
 }
 
-void AddFrameRates(SceneObject& parent) {
-    auto& rates = Row(parent, "FrameRates").Add<GetGameInformation>();
+/// The HUD itself measures, so that the figures are there when the panel is opened.
+void AddFrameRates(SceneObject& hud, SceneObject& panel) {
+    SceneObject& row = Row(panel, "FrameRates");
+    auto& rates = hud.Add<GetGameInformation>();
     rates.showFps = rates.showMinimumAndMaximumFps = true;
     rates.fpsRefreshRate = 0.5f;
-    rates.fpsObject = Readout(rates.Object(), "Fps", "", 16.0f).Object();
-    rates.minFpsObject = Readout(rates.Object(), "MinFps", "", 16.0f).Object();
-    rates.maxFpsObject = Readout(rates.Object(), "MaxFps", "", 16.0f).Object();
+    rates.fpsObject = Readout(row, "Fps", "", 16.0f).Object();
+    rates.minFpsObject = Readout(row, "MinFps", "", 16.0f).Object();
+    rates.maxFpsObject = Readout(row, "MaxFps", "", 16.0f).Object();
     rates.appropriateValueColor = palette::green;
     rates.intermediateValueColor = palette::yellow;
     rates.badValueColor = palette::red;
@@ -190,7 +192,7 @@ void AddHelp(SceneObject& hud) {
     KeyHint(hints, {"Esc", "Menu"});
     SceneObject& help = Hidden(Panel(hud, "Help", {Anchor::TopLeft, {screenMargin, 76.0f}}));
     KeyList(help, ShooterKeys());
-    AddFrameRates(help);
+    AddFrameRates(hud, help);
     hud.Add<ShowAndHide>().panel = help;
 }
 

@@ -239,13 +239,14 @@ Template Wreckage(std::string_view name, Vec3 pieceSize, Color color) {
     constexpr int pieceCount = 7;
     const MeshPtr mesh = MeshBuilder().Add(shapes::Box(pieceSize), color).Share();
     return {name, [=](SceneObject& root) {
-                root.SetLayer(shooter_layers::Debris());
+                root.SetLayer(Layers::ignoreRaycast);
                 for (int index = 0; index < pieceCount; ++index) {
                     const Vec3 outward =
                         Quat::Yaw(360.0f * static_cast<float>(index) / pieceCount) * Vec3::forward;
                     SceneObject& piece = root.AddChild("Piece", outward * 0.35f, Quat::Look(outward));
                     AddMesh(piece, mesh, MatteMaterial());
                     AddBoxCollider(piece, pieceSize);
+                    piece.Add<fennic::IgnoreCollision>();
                     auto& body = piece.Add<RigidBody>();
                     body.velocity =
                         outward * Random().Range(1.0f, 3.0f) + Vec3::up * Random().Range(2.0f, 5.0f);

@@ -1,5 +1,9 @@
 #include "content/weapons/player.h"
 
+#include "content/kit/materials.h"
+#include "content/kit/mesh_builder.h"
+#include "content/kit/shapes.h"
+#include "content/kit/textures.h"
 #include "content/screens/shooter_hud.h"
 #include "content/sounds/shooter_sounds.h"
 #include "content/weapons/conventions.h"
@@ -7,6 +11,7 @@
 #include "content/weapons/pick_ups.h"
 #include "content/weapons/view_rig.h"
 #include "content/weapons/weapons.h"
+#include "engine/render/mesh_renderer.h"
 #include "shooter/inputs/device_detection.h"
 #include "shooter/inputs/input_manager.h"
 #include "shooter/managers/sound_manager.h"
@@ -44,6 +49,16 @@ void AddBody(SceneObject& player) {
     AddCapsuleCollider(player, bodyRadius, bodyHeight, Vec3::up * (bodyHeight * 0.5f - originHeight))
         .material = std::make_shared<PhysicsMaterial>(
         PhysicsMaterial{.name = "Player", .friction = 0.0f, .frictionCombine = Combine::Minimum});
+}
+
+/// All that the player sees of their own body. It is no child, which crouching would squash.
+void AddShade(SceneObject& player) {
+    SceneObject& graphics = SceneObject::Create("PlayerGraphics");
+    graphics.Add<PlayerGraphics>().player = player;
+    MeshBuilder patch;
+    patch.Add(shapes::Plane(Vec2::one * 3.0f * bodyRadius), Color::black.WithAlpha(0.5f),
+              Vec3::down * originHeight * 0.4f);
+    AddMesh(graphics, patch.Share(), DecalMaterial(SoftDotTexture())).castsShadows = false;
 }
 
 void KeepLooseThingsApart() {
@@ -233,6 +248,7 @@ SceneObject& AddShooterPlayer(Vec3 feet) {
     player.SetTag(tags::player);
     player.SetLayer(shooter_layers::Player());
     AddBody(player);
+    AddShade(player);
     AddShooterAudio(player);
 
     auto& movement = player.Add<PlayerMovement>();

@@ -55,7 +55,7 @@ void AddPaint(SceneObject& parent, Vec2 low, Vec2 high, float floorHeight, Color
         .castsShadows = false;
 }
 
-SceneObject& AddLettering(SceneObject& parent, const Pose& pose, float titleHeight, const SignText& text) {
+SceneObject& AddSignText(SceneObject& parent, const Pose& pose, float titleHeight, const SignText& text) {
     SceneObject& lettering = parent.AddChild("Lettering", pose.position, pose.rotation);
     AddLine(lettering, text.title, text.hint.empty() ? 0.0f : titleHeight * 0.36f, titleHeight, text.color);
     if (!text.hint.empty()) {
@@ -64,9 +64,9 @@ SceneObject& AddLettering(SceneObject& parent, const Pose& pose, float titleHeig
     return lettering;
 }
 
-SceneObject& AddSign(SceneObject& parent, const Pose& pose, Vec2 size, const SignText& text) {
+SceneObject& AddBoard(SceneObject& parent, const Pose& pose, Vec2 size, const SignText& text) {
     constexpr float thickness = 0.1f;
-    SceneObject& sign = AddLettering(parent, pose, size.y * (text.hint.empty() ? 0.6f : 0.42f), text);
+    SceneObject& sign = AddSignText(parent, pose, size.y * (text.hint.empty() ? 0.6f : 0.42f), text);
     MeshBuilder board;
     board.Add(shapes::BevelledBox({size.x, size.y, thickness}, 0.02f), palette::panelLight,
               Vec3::forward * thickness * 0.5f);

@@ -21,8 +21,8 @@ struct SignText {
 };
 
 /// Lettering for a surface that is read by looking along the pose's forward axis.
-SceneObject& AddLettering(SceneObject& parent, const Pose& pose, float titleHeight, const SignText& text);
+SceneObject& AddSignText(SceneObject& parent, const Pose& pose, float titleHeight, const SignText& text);
 /// The same on a dark board of that size.
-SceneObject& AddSign(SceneObject& parent, const Pose& pose, Vec2 size, const SignText& text);
+SceneObject& AddBoard(SceneObject& parent, const Pose& pose, Vec2 size, const SignText& text);
 
 }  // namespace driftline

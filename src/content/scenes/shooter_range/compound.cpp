@@ -74,7 +74,7 @@ DoorInteractable& AddHut(std::string_view doorName, float z, const SignText& tex
     // On a surface layer the roof would count as a low ceiling, and nobody could stand up indoors.
     AddBlock(hut, {-2.0f * half - 0.6f, hutHeight, -half - 0.3f}, {0.4f, hutHeight + 0.3f, half + 0.3f},
              Layers::defaultLayer, text.color);
-    AddSign(hut, {{0.12f, 3.0f, 0.0f}, lookingWest}, {3.0f, 0.85f}, text);
+    AddBoard(hut, {{0.12f, 3.0f, 0.0f}, lookingWest}, {3.0f, 0.85f}, text);
     prize.Place({.worldPose = Pose{{hutFront - half, 0.0f, z}}});
     return AddDoor(doorName, {hutFront - wallThickness * 0.5f, 0.0f, z - jamb}, text.color);
 }
@@ -126,7 +126,7 @@ void AddLiveGrid(Vec3 position) {
     sparks.radius = size * 0.5f;
 
     const Vec3 board{-size * 0.75f, 1.7f, 0.0f};
-    AddSign(grid, {board, lookingWest}, {2.4f, 0.85f}, {"Danger", "Live grid", palette::yellow});
+    AddBoard(grid, {board, lookingWest}, {2.4f, 0.85f}, {"Danger", "Live grid", palette::yellow});
     AddTrim(grid, MeshBuilder().Add(shapes::Cylinder(0.05f, board.y), palette::steel,
                                     {board.x - 0.15f, board.y * 0.5f, 0.0f}));
 }

@@ -94,12 +94,12 @@ void AddLowRoof(SceneObject& course, float from, float to, const SignText& text)
     }
     AddTrim(course, MeshBuilder().Add(shapes::Box({right - left, 0.16f, 0.06f}), palette::yellow,
                                       {middle, underside + 0.1f, from}));
-    AddLettering(course, {{middle, underside + 1.1f, from}}, 0.7f, text);
+    AddSignText(course, {{middle, underside + 1.1f, from}}, 0.7f, text);
 }
 
 void AddLesson(SceneObject& course, const Lesson& lesson) {
     const Vec3 place{left - 0.9f, lesson.floor + 2.2f, lesson.z};
-    AddSign(course, {place, Quat::Yaw(-25.0f)}, {3.4f, 1.1f}, lesson.text);
+    AddBoard(course, {place, Quat::Yaw(-25.0f)}, {3.4f, 1.1f}, lesson.text);
     AddTrim(course, MeshBuilder().Add(shapes::Rod(place.WithY(0.0f) + Vec3::forward * 0.2f,
                                                   place + Vec3::forward * 0.2f, 0.08f),
                                       palette::steel));
@@ -119,7 +119,7 @@ void AddArch(SceneObject& course, Vec3 foot, const SignText& text) {
         AddBlock(course, {x, foot.y - 0.5f, foot.z}, {x + 0.4f, foot.y + 5.2f, foot.z + 0.4f}, surface::metal,
                  palette::white);
     }
-    AddSign(course, {foot + Vec3{0.0f, 4.4f, -0.1f}}, {right - left + 0.8f, 1.5f}, text);
+    AddBoard(course, {foot + Vec3{0.0f, 4.4f, -0.1f}}, {right - left + 0.8f, 1.5f}, text);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/kit/materials.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
+#include "content/places/outdoors.h"
 #include "content/places/props.h"
 #include "content/scenes/shooter_range/areas.h"
 #include "content/scenes/shooter_range/blocks.h"
@@ -66,7 +67,7 @@ void AddMarkings(SceneObject& grounds) {
     AddPaint(grounds, {-14.0f, 9.7f}, {14.0f, 10.0f}, 0.0f, palette::yellow);
     for (const int metres : {20, 30, 40, 50}) {
         const auto z = static_cast<float>(metres);
-        AddSign(grounds, {{-15.5f, 1.5f, z}}, {2.4f, 1.1f}, {std::to_string(metres) + " m"});
+        AddBoard(grounds, {{-15.5f, 1.5f, z}}, {2.4f, 1.1f}, {std::to_string(metres) + " m"});
         AddBlock(grounds, {-15.6f, 0.0f, z + 0.1f}, {-15.4f, 1.5f, z + 0.3f}, surface::wood, palette::wood);
     }
 }
@@ -96,7 +97,7 @@ void AddBoundary(SceneObject& grounds) {
 void AddBackstop(SceneObject& grounds) {
     AddSlope(grounds, {-20.0f, 0.0f, 56.0f}, {16.0f, 4.5f, 64.0f}, surface::mud, mud);
     AddBlock(grounds, {-20.0f, 0.0f, 64.0f}, {16.0f, 5.5f, 65.0f}, surface::wood, palette::wood);
-    AddSign(grounds, {{-2.0f, 7.6f, 64.2f}}, {24.0f, 3.8f}, {"DRIFTLINE RANGE", {}, palette::accent});
+    AddBoard(grounds, {{-2.0f, 7.6f, 64.2f}}, {24.0f, 3.8f}, {"DRIFTLINE RANGE", {}, palette::accent});
 }
 
 void AddWayfinding(SceneObject& grounds) {
@@ -105,7 +106,7 @@ void AddWayfinding(SceneObject& grounds) {
         {1.0f, {"Parkour", "Run, slide, jump and dash", palette::orange}}};
     for (const auto& [side, text] : boards) {
         SceneObject& sign =
-            AddSign(grounds, {{side * 13.0f, 3.0f, 13.0f}, Quat::Yaw(side * 40.0f)}, {3.8f, 1.3f}, text);
+            AddBoard(grounds, {{side * 13.0f, 3.0f, 13.0f}, Quat::Yaw(side * 40.0f)}, {3.8f, 1.3f}, text);
         AddTrim(sign,
                 MeshBuilder().AddPair(shapes::Cylinder(0.07f, 3.4f), palette::steel, {1.5f, -1.3f, 0.17f}));
     }
@@ -133,16 +134,7 @@ void AddLandscape() {
     }
     scenery.AddGround(meadow, GroundMaterial());
     PlantWoods(scenery, yard);
-
-    MeshBuilder hills;
-    for (float bearing = 0.0f; bearing < 360.0f; bearing += 20.0f) {
-        const Vec3 centre = OnGround(yard.Center()) +
-                            Quat::Yaw(bearing) * Vec3::forward * scenery.chance.Range(220.0f, 280.0f);
-        const Color green = Lerp(palette::leaves, palette::grass, scenery.chance.Value());
-        hills.Add(shapes::Sphere(85.0f, 10, 0.0f), green, centre, Quat::Yaw(bearing * 3.0f),
-                  {1.0f, scenery.chance.Range(0.3f, 0.75f), 1.0f});
-    }
-    scenery.AddGround(hills, MatteMaterial());
+    AddHills(yard.Center(), {230.0f, 290.0f}, scenery.chance);
 }
 
 }  // namespace
