@@ -11,9 +11,9 @@ namespace {
 SceneObject& AddSplash() {
     auto& camera = SceneObject::Create("Main Camera").Add<Camera>();
     camera.backdrop = Backdrop::Color;
-    camera.backgroundColor = palette::ink;
+    camera.backgroundColor = palette::panelLight;
     SceneObject& canvas = ScreenCanvas("Canvas");
-    At(Title(canvas, "Driftline"), {Anchor::Centre, {0.0f, 40.0f}});
+    Logo(canvas, {Anchor::Centre, {0.0f, 40.0f}});
     return canvas;
 }
 

@@ -49,11 +49,10 @@ void AddNameAndArrows(SceneObject& page, Picker& picker) {
     SceneObject& row =
         Row(page, "Browse", {Anchor::Bottom, {0.0f, screenMargin + controlHeight + widgetGap}});
     Button& previous =
-        IconButton(row, "PreviousCar", Icon::ChevronLeft, Bind(picker, &Picker::PreviousVehicle));
-    Label& name =
-        Sized(Aligned(Readout(row, "CarName", CarSpecs().front().displayName, 40.0f), Anchor::Centre),
-              {340.0f, controlHeight});
-    Button& next = IconButton(row, "NextCar", Icon::ChevronRight, Bind(picker, &Picker::NextVehicle));
+        RoundButton(row, "PreviousCar", Icon::ChevronLeft, 72.0f, Bind(picker, &Picker::PreviousVehicle));
+    Label& name = Sized(Aligned(Named(Title(row, CarSpecs().front().displayName), "CarName"), Anchor::Centre),
+                        {370.0f, 0.0f});
+    Button& next = RoundButton(row, "NextCar", Icon::ChevronRight, 72.0f, Bind(picker, &Picker::NextVehicle));
     for (Button* arrow : {&previous, &next}) {
         arrow->onClick.Subscribe(picker, [&] { name.text = CarSpecs()[picker.selectedIndex].displayName; });
     }

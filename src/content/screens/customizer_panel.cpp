@@ -21,6 +21,16 @@ constexpr float tightGap = 2.0f;
 constexpr Vec2 sliderSize{60.0f, 34.0f};
 constexpr Vec2 lowButton{0.0f, 46.0f};
 
+/// Lights a page's tab for as long as the page is open.
+class TabLight : public Component {
+public:
+    Ref<SceneObject> lit;
+
+private:
+    void OnEnable() override { lit->SetActive(true); }
+    void OnDisable() override { lit->SetActive(false); }
+};
+
 Slider& AddSlider(SceneObject& row, std::string_view name, SliderRange range) {
     return Growing(Sized(BareSlider(row, name, range), sliderSize));
 }
@@ -124,9 +134,9 @@ void FillCustomizerPanel(SceneObject& panel, Customizer& customizer, CustomizerT
     const auto addTab = [&](std::string_view name, void (*fill)(SceneObject&, Customizer&)) -> SceneObject& {
         SceneObject& page = Hidden(Column(panel, fmt::format("{}Page", name), {}, tightGap));
         fill(page, customizer);
-        Button& tab = BlankButton(tabRow, fmt::format("{}Tab", name), {60, lowButton.y},
-                                  Bind(customizer, &Customizer::OpenMenu, &page));
-        Named(BodyText(Growing(tab).Object(), name), "Text").fontSize = 19.0f;
+        Button& tab = CompactButton(tabRow, name, Bind(customizer, &Customizer::OpenMenu, &page));
+        Named(Growing(tab), fmt::format("{}Tab", name)).Get<Layout>()->padding.x = 4;
+        page.Add<TabLight>().lit = AddLight(tab).Object();
         return page;
     };
     customizer.configurationMenu = addTab("Stance", FillStancePage);

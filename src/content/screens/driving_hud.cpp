@@ -98,11 +98,9 @@ void AddTouchOptions(SceneObject& column) {
 }
 
 Button& AsDashboardButton(Button& button, Command type) {
-    Image& lit = Stretched(Plate(button.Object(), "On", {}, palette::accent, button.image->cornerRadius));
-    Hidden(lit).Object().SetSiblingIndex(0);
     auto& command = button.Object().Add<VKTA_UI_DashboardButton>();
     command.buttonType = type;
-    command.imageOn = lit.Object();
+    command.imageOn = AddLight(button).Object();
     return button;
 }
 

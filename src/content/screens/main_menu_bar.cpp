@@ -15,12 +15,6 @@ using Menu = ZK_MainMenuManager;
 constexpr int confirmationOrder = 5;
 constexpr int tipOrder = 5;
 
-void AddLogo(SceneObject& bar) {
-    SceneObject& logo = Row(bar, "Logo", {Anchor::TopLeft, {screenMargin + 6, 18}}, 0);
-    Title(logo, "Drift");
-    Title(logo, "line").color = palette::accent;
-}
-
 void AddTip(SceneObject& control, std::string_view text) {
     SceneObject& card = Hidden(Panel(control, "Tip", {Anchor::Centre, {}, {340, 0}}));
     RectOf(card).outsideLayout = true;
@@ -83,7 +77,7 @@ void AddMenuOptions(SceneObject& canvas, Menu& menu, AdnetAdsScript& adverts) {
 
 void AddMenuBar(SceneObject& canvas, Menu& menu, AdnetAdsScript& adverts) {
     SceneObject& bar = MenuPage(canvas, "MenuBar");
-    AddLogo(bar);
+    Logo(bar, {Anchor::TopLeft, {screenMargin + 6, 18}});
     SceneObject& row = Row(bar, "Status", {Anchor::TopRight, {screenMargin, 22}});
     AddOnlineSwitch(row);
     menu.currencyText = AddCoins(row);

@@ -7,6 +7,12 @@ float LengthOfRun(int count, float each, float spacing) {
     return count > 0 ? static_cast<float>(count) * (each + spacing) - spacing : 0.0f;
 }
 
+/// It would only leave a double gap behind.
+bool IsEmptyContainer(const UiRect& rect) {
+    return rect.fitWidth && rect.fitHeight && rect.grow == 0.0f && rect.Object().Children().empty() &&
+           rect.Get<Layout>() != nullptr;
+}
+
 }  // namespace
 
 float Layout::ContentLength(UiAxis axis) {
@@ -30,7 +36,7 @@ Layout::Items Layout::CollectItems() {
     items.clear();
     for (const SceneObject* child : Object().Children()) {
         auto* rect = child->Get<UiRect>();
-        if (child->IsActiveSelf() && rect != nullptr && !rect->outsideLayout) {
+        if (child->IsActiveSelf() && rect != nullptr && !rect->outsideLayout && !IsEmptyContainer(*rect)) {
             items.push_back(rect);
         }
     }

@@ -56,6 +56,8 @@ TEST_F(UiLayout, AColumnFitsItsActiveChildrenInSiblingOrder) {
     line.stretchAcross = true;
     UiRect& first = AddRect(column.Object(), "First", {}, {200, 40});
     AddRect(column.Object(), "Hidden", {}, {500, 40}).Object().SetActive(false);
+    UiRect& empty = AddRect(column.Object(), "Empty").Object().Add<LineLayout>().Object().GetOrAdd<UiRect>();
+    empty.fitWidth = empty.fitHeight = true;
     UiRect& second = AddRect(column.Object(), "Second", {}, {50, 20});
     RunFrames();
     EXPECT_EQ(OnScreen(column), (Rect{{100, 526}, {220, 74}}));

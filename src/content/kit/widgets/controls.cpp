@@ -14,6 +14,8 @@ using namespace widget_parts;
 constexpr Color faceShade{0.8f, 0.78f, 0.8f};
 constexpr Color wellColor = palette::ink.WithAlpha(0.85f);
 constexpr float buttonPadding = 24.0f;
+constexpr float compactPadding = 12.0f;
+constexpr float compactFontSize = 18.0f;
 constexpr float fieldPadding = 16.0f;
 constexpr float formRowHeight = 48.0f;
 constexpr float formControlWidth = 220.0f;
@@ -124,6 +126,13 @@ Button& TextButton(SceneObject& parent, std::string_view text, Handler<> onClick
     return button;
 }
 
+Button& CompactButton(SceneObject& parent, std::string_view text, Handler<> onClick, ButtonLook look) {
+    Button& button = Sized(TextButton(parent, text, std::move(onClick), look), {0.0f, formRowHeight});
+    button.Get<Layout>()->padding.x = compactPadding;
+    button.GetInChildren<Label>()->fontSize = compactFontSize;
+    return button;
+}
+
 Button& IconButton(SceneObject& parent, std::string_view name, Icon icon, Handler<> onClick,
                    ButtonStyle style) {
     Button& button = BlankButton(parent, name, {controlHeight, controlHeight}, std::move(onClick), style);
@@ -156,6 +165,13 @@ Button& BackButton(SceneObject& parent, Handler<> onClick) {
     return button;
 }
 
+Image& AddLight(UiControl& control) {
+    Image& light = Hidden(AddCover(control.Object(), "On", palette::accent, control.image->cornerRadius));
+    light.shade = faceShade;
+    light.Object().SetSiblingIndex(0);
+    return light;
+}
+
 Toggle& SwitchRow(SceneObject& parent, std::string_view text, bool on, Handler<bool> onChange) {
     SceneObject& row = Named(FormRow(parent, text), text);
     auto& toggle = AddFlat<Toggle>(row);
@@ -171,10 +187,8 @@ Toggle& SwitchRow(SceneObject& parent, std::string_view text, bool on, Handler<b
 Toggle& ChoiceButton(SceneObject& parent, std::string_view text, bool on, Handler<bool> onChange) {
     SceneObject& object = AddNode(parent, text, {0.0f, formRowHeight});
     auto& toggle = AddFaced<Toggle>(object, ColorOf(ButtonStyle::Plain));
-    Image& lit = AddCover(object, "On", palette::accent, controlRadius);
-    lit.shade = faceShade;
-    toggle.onMark = lit.Object();
-    AddButtonText(object, text, Icon::None).fontSize = 19.0f;
+    toggle.onMark = AddLight(toggle).Object();
+    AddButtonText(object, text, Icon::None).fontSize = compactFontSize;
     object.Get<Layout>()->padding.x = fieldPadding;
     toggle.SetOnWithoutNotify(on);
     Listen(toggle.onValueChanged, std::move(onChange));

@@ -4,6 +4,7 @@
 #include "content/kit/widgets/placing.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -22,6 +23,9 @@ struct ButtonLook {
 };
 
 Button& TextButton(SceneObject& parent, std::string_view text, Handler<> onClick = {}, ButtonLook look = {});
+/// Lower and with smaller letters, for tabs and crowded panels.
+Button& CompactButton(SceneObject& parent, std::string_view text, Handler<> onClick = {},
+                      ButtonLook look = {});
 /// A rounded square.
 Button& IconButton(SceneObject& parent, std::string_view name, Icon icon, Handler<> onClick = {},
                    ButtonStyle style = ButtonStyle::Glass);
@@ -35,6 +39,9 @@ Button& BackButton(SceneObject& parent, Handler<> onClick);
 /// An empty face, for a button with contents of its own.
 Button& BlankButton(SceneObject& parent, std::string_view name, Vec2 size, Handler<> onClick = {},
                     ButtonStyle style = ButtonStyle::Plain);
+
+/// Gives a control an accent face, "On", under its contents. It is hidden at first.
+Image& AddLight(UiControl& control);
 
 /// A caption on the left and a switch on the right; all of it can be tapped.
 Toggle& SwitchRow(SceneObject& parent, std::string_view text, bool on = false, Handler<bool> onChange = {});

@@ -61,6 +61,13 @@ Label& Title(SceneObject& parent, std::string_view text) {
     return title;
 }
 
+SceneObject& Logo(SceneObject& parent, const Spot& spot) {
+    SceneObject& logo = Row(parent, "Logo", spot, 0.0f);
+    Title(logo, "Drift");
+    Title(logo, "line").color = palette::accent;
+    return logo;
+}
+
 Label& Heading(SceneObject& parent, std::string_view text) {
     return InCapitals(AddLabel(parent, text, 32.0f, FontFace::Display, palette::text));
 }

@@ -14,6 +14,8 @@ namespace driftline {
 
 /// Large slanted capitals: the name of a screen.
 Label& Title(SceneObject& parent, std::string_view text);
+/// The game's name in its two colours.
+SceneObject& Logo(SceneObject& parent, const Spot& spot);
 Label& Heading(SceneObject& parent, std::string_view text);
 Label& BodyText(SceneObject& parent, std::string_view text, Color color = palette::text);
 /// Wraps at the width of its column.

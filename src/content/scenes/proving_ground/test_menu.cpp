@@ -18,6 +18,12 @@ using Command = VKTA_UI_DashboardButton::ButtonType;
 
 constexpr Vec2 aidButtonSize{116.0f, 46.0f};
 
+void AddMenuButton(SceneObject& row, std::string_view name, std::string_view text, Icon icon,
+                   Handler<> onClick) {
+    Sized(Named(CompactButton(row, text, std::move(onClick), {ButtonStyle::Glass, icon}), name),
+          {0, controlHeight});
+}
+
 void AddSpawnMenu(SceneObject& panel) {
     auto& demo = panel.Add<VKTA_Demo>();
     demo.selectedVehicleIndex = 0;
@@ -49,8 +55,7 @@ void AddHandlingMenu(SceneObject& panel) {
     };
     SceneObject& grid = Grid(panel, "Aids", 3, aidButtonSize);
     for (const auto& [name, command] : aids) {
-        Button& button = BlankButton(grid, name, aidButtonSize);
-        Named(BodyText(button.Object(), name), "Text").fontSize = 19.0f;
+        Button& button = CompactButton(grid, name);
         // A preset switches aids too, a moment after it is chosen.
         auto& aid = *AsDashboardButton(button, command).Get<VKTA_UI_DashboardButton>();
         VKTA_SceneManager::OnBehaviorChanged.Subscribe(
@@ -89,12 +94,12 @@ void AddCustomizer(SceneObject& canvas, SceneObject& buttons, SceneObject& other
     Growing(TextButton(row, "Repair", Bind(customizer, &VKTA_CustomizerExample::RepairCar)));
     Growing(TextButton(row, "Done", Bind(customizer, &VKTA_CustomizerExample::SetCustomizationMode, false),
                        {ButtonStyle::Primary}));
-    IconButton(buttons, "Customizer", Icon::Wrench, Bind(customizer, [&customizer, &otherPanels] {
-                   for (SceneObject* other : otherPanels.Children()) {
-                       other->SetActive(false);
-                   }
-                   customizer.SetCustomizationMode(true);
-               }));
+    AddMenuButton(buttons, "Customizer", "Tune", Icon::Wrench, Bind(customizer, [&customizer, &otherPanels] {
+                      for (SceneObject* other : otherPanels.Children()) {
+                          other->SetActive(false);
+                      }
+                      customizer.SetCustomizationMode(true);
+                  }));
 }
 
 }  // namespace
@@ -105,18 +110,18 @@ void AddTestMenus(SceneObject& canvas, SceneObject& hud) {
         Anchor::TopLeft, {screenMargin, screenMargin + controlHeight + widgetGap}, {panelWidth, 0}};
     SceneObject& buttons = Row(canvas, "TestMenuButtons", {Anchor::TopLeft, {screenMargin, screenMargin}});
     SceneObject& panels = Page(canvas, "TestMenus");
-    const auto addMenu = [&](std::string name, Icon icon, void (*fill)(SceneObject&)) {
+    const auto addMenu = [&](std::string name, std::string_view text, Icon icon, void (*fill)(SceneObject&)) {
         SceneObject& panel = Hidden(Panel(panels, name + "Panel", belowButtons));
         fill(panel);
-        IconButton(buttons, name, icon, Bind(panel, [&panels, &panel] {
-                       for (SceneObject* other : panels.Children()) {
-                           other->SetActive(other == &panel && !panel.IsActiveSelf());
-                       }
-                   }));
+        AddMenuButton(buttons, name, text, icon, Bind(panel, [&panels, &panel] {
+                          for (SceneObject* other : panels.Children()) {
+                              other->SetActive(other == &panel && !panel.IsActiveSelf());
+                          }
+                      }));
     };
-    addMenu("Vehicles", Icon::Car, AddSpawnMenu);
-    addMenu("Handling", Icon::Sliders, AddHandlingMenu);
-    addMenu("SpareCar", Icon::Cone, AddFacadeMenu);
+    addMenu("Vehicles", "Vehicle", Icon::Car, AddSpawnMenu);
+    addMenu("Handling", "Handling", Icon::Sliders, AddHandlingMenu);
+    addMenu("SpareCar", "Spare car", Icon::Cone, AddFacadeMenu);
     AddCustomizer(canvas, buttons, panels, hud);
 }
 
