@@ -19,6 +19,7 @@ protected:
     OfflineRace() {
         RegisterContent();
         saved::SetMultiplayer(false);
+        ZK_Settings::Instance().driftCoinsMP = ZK_Settings{}.driftCoinsMP;
     }
 
     void Start(GameType type = GameType::FreeRide) {

@@ -20,8 +20,12 @@
 namespace driftline {
 namespace {
 
+// A good race then pays for an upgrade, and a few of them for a car. It divides by every multiplier.
+constexpr int coinsPerSecond = 60;
+
 ZK_Settings MakeSettings() {
-    return {.countingPointsAudioClip = sounds::CountingPoints(),
+    return {.driftCoinsMP = coinsPerSecond,
+            .countingPointsAudioClip = sounds::CountingPoints(),
             .labelSlideAudioClip = sounds::LabelSlide(),
             .crashedAudioClips = {sounds::ComboLost()},
             .mainMenuSoundtrack = sounds::MenuMusic(),

@@ -32,13 +32,9 @@ float WidthOf(const CarModel& model) {
     return std::max(2.0f * model.rearAxle.halfTrack, 0.5f);
 }
 
-// Shared by every car of that width, and so kept from denting.
 MeshPtr SharedShape(const garage::Accessory& accessory, float width) {
-    return Assets::Shared<Mesh>(fmt::format("Accessory {} {}", accessory.name, width), [&accessory, width] {
-        Mesh mesh = accessory.shape(width);
-        mesh.isReadable = false;
-        return mesh;
-    });
+    return Assets::Shared<Mesh>(fmt::format("Accessory {} {}", accessory.name, width),
+                                [&accessory, width] { return accessory.shape(width); });
 }
 
 void FitUpgrades(CarAssembly& assembly) {
@@ -120,7 +116,6 @@ void FitNeon(CarAssembly& assembly) {
     // No longer than the car, whose size sets the chase camera's distance.
     const Vec2 reach{WidthOf(assembly.model) + 2.2f, assembly.model.bounds.Size().z + 0.4f};
     const auto pool = std::make_shared<Mesh>(shapes::Plane(reach));
-    pool->isReadable = false;
     auto& manager = AddManager<ZK_VehicleUpgrade_NeonManager>(assembly, "Neons", Vec3::up * 0.07f);
     for (const garage::Tint& neon : garage::Neons()) {
         SceneObject& option = manager.Object().AddChild("Neon" + std::string(neon.name));
