@@ -10,22 +10,28 @@
 #include "support/circling_cars.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/input.h"
+#include "vehicle/drivetrain/wheel_collider.h"
 
 namespace driftline::circling {
 namespace {
 
-/// The coupé with every stage from input to wheels, a whole frame of the engine to each step.
+struct Outing {
+    CarAssembly (*build)(SceneObject& root, const CarSpec& spec) = BuildRollingChassis;
+    bool sliding = false;
+};
+
+/// Coupés that drive in circles, a whole frame of the engine to each step.
 class Coupes {
 public:
-    explicit Coupes(int count) {
+    explicit Coupes(int count, Outing outing = {}) : sliding(outing.sliding) {
         RegisterContent();
-        AddDrivingSystems(presets::stable);
+        AddDrivingSystems(sliding ? presets::drift : presets::stable);
         AddBoxCollider(SceneObject::Create("Ground"), groundSize * 2.0f, Vec3::down * groundSize.y).material =
             SurfaceOf(Ground::Asphalt);
         world.AddHook(Stage::BeforeSteps, [this] { stepStart = Clock::now(); });
         world.AddHook(Stage::AfterSteps, [this] { lastStep = Clock::now() - stepStart; });
         const CarSpec& spec = CarSpecNamed("Target");
-        const Template coupe(spec.name, [&spec](SceneObject& root) { BuildRollingChassis(root, spec); });
+        const Template coupe(spec.name, [&](SceneObject& root) { outing.build(root, spec); });
         for (int i = 0; i < count; ++i) {
             const Vec3 start = StartOf(i).position + Vec3::up * RideHeight(spec);
             cars.push_back(coupe.Spawn(start, {})->Get<VKTA_CarController>());
@@ -36,12 +42,14 @@ public:
     void Step() {
         for (const VKTA_CarController* car : cars) {
             const float shortfall = circlingSpeed - car->physicalSpeed / kmhPerMetrePerSecond;
-            car->Inputs()->OverrideInputs({.throttleInput = shortfall / 4.0f, .steerInput = 0.5f});
+            car->Inputs()->OverrideInputs(sliding ? VKTA_Inputs{.throttleInput = 1.0f, .steerInput = 1.0f} : VKTA_Inputs{.throttleInput = shortfall / 4.0f, .steerInput = 0.5f});
         }
         world.RunFrame(step);
     }
 
     float Speed() const { return cars.front()->Rigid().velocity.Length(); }
+
+    float RearSlip() const { return cars.front()->AllWheelColliders().back()->totalSlip; }
 
     /// The part of the last frame that was its physics step.
     double StepMicroseconds() const { return lastStep.count(); }
@@ -49,6 +57,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    bool sliding;
     Clock::time_point stepStart;
     std::chrono::duration<double, std::micro> lastStep{};
     World world;
@@ -61,6 +70,27 @@ void CarsAgainstBulletVehicles(benchmark::State& state) {
     CompareInTurns(state, ours, theirs);
 }
 BENCHMARK(CarsAgainstBulletVehicles)->Unit(benchmark::kMicrosecond);
+
+void EquippedCarsAgainstBulletVehicles(benchmark::State& state) {
+    Coupes ours(16, {.build = BuildCar});
+    BulletCars theirs(16);
+    CompareInTurns(state, ours, theirs);
+}
+BENCHMARK(EquippedCarsAgainstBulletVehicles)->Unit(benchmark::kMicrosecond);
+
+void EquippedCar(benchmark::State& state) {
+    Coupes car(1, {.build = BuildCar, .sliding = state.range() == 1});
+    WarmUp(car);
+    std::int64_t allocations = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::int64_t before = AllocationCount();
+        car.Step();
+        allocations += AllocationCount() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["rear_slip"] = car.RearSlip();
+}
+BENCHMARK(EquippedCar)->ArgName("sliding")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void CostPerCar(benchmark::State& state) {
     Coupes cars(static_cast<int>(state.range()));

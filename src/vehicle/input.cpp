@@ -27,9 +27,15 @@ void VKTA_Input::SetAuthoringDefaults() {
     steeringCurve = VKTA_Settings::Instance().steeringCurve;
 }
 
+// A driver whose frame comes after this one's would otherwise undo the shaping before the car has read it, and
+// could never reverse.
 void VKTA_Input::OverrideInputs(const VKTA_Inputs& overridedInputs) {
     inputs = overridedInputs;
     ClampRecordIntoInputs();
+    if (IsLive() && overrideInternalInputs && !overrideExternalInputs) {
+        ShapePedals();
+        ShapeSteering();
+    }
 }
 
 void VKTA_Input::ResetInputs() {

@@ -1,6 +1,10 @@
 #include "autoplay/probes/areas.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/scene_manager.h"
+#include "vehicle/damage/damage.h"
+#include "vehicle/damage/detachable_part.h"
+#include "vehicle/effects/light.h"
+#include "vehicle/drivetrain/wheel_collider.h"
 
 namespace driftline {
 namespace {
@@ -23,10 +27,40 @@ void AddPoseProbes(ProbeTable& table) {
     table.AddFor(playerCar, "car.slide", SlideAngle);
 }
 
+const VKTA_Damage* PlayerDamage() {
+    return playerCar() != nullptr ? playerCar()->Damage() : nullptr;
+}
+
+float DeepestDent(const VKTA_Damage& damage) {
+    float deepest = 0.0f;
+    for (int mesh = 0; mesh < Count(damage.originalMeshData); ++mesh) {
+        const std::vector<Vec3>& undamaged = damage.originalMeshData[mesh].meshVerts;
+        for (int i = 0; i < Count(undamaged); ++i) {
+            deepest = std::max(deepest, Distance(undamaged[i], damage.damagedMeshData[mesh].meshVerts[i]));
+        }
+    }
+    return deepest;
+}
+
+void AddDamageProbes(ProbeTable& table) {
+    const auto addCount = [&table](const char* name, auto list, auto test) {
+        table.AddFor(PlayerDamage, name, [list, test](const VKTA_Damage& damage) {
+            return static_cast<int>(std::ranges::count_if(damage.*list, test));
+        });
+    };
+    table.AddFor(PlayerDamage, "car.dent", DeepestDent);
+    addCount("car.brokenLamps", &VKTA_Damage::lights, &VKTA_Light::broken);
+    addCount("car.loosePanels", &VKTA_Damage::parts, &VKTA_DetachablePart::IsLoose);
+    addCount("car.lostPanels", &VKTA_Damage::parts, &VKTA_DetachablePart::broken);
+    addCount("car.flatTyres", &VKTA_Damage::wheels, &VKTA_WheelCollider::deflated);
+    addCount("car.wheels", &VKTA_Damage::wheels, &VKTA_WheelCollider::IsAttached);
+}
+
 }  // namespace
 
 void AddVehicleProbes(ProbeTable& table) {
     AddPoseProbes(table);
+    AddDamageProbes(table);
     table.AddFor(playerCar, "car.name", [](const Car& car) { return car.Object().Name(); });
     table.AddFor(playerCar, "car.speed", &Car::physicalSpeed);
     table.AddFor(playerCar, "car.rpm", &Car::engineRPM);

@@ -38,7 +38,10 @@ CarAssembly BuildCar(SceneObject& root, const CarSpec& spec) {
     FitLamps(assembly);
     FitParticles(assembly);
 
-    // Damage and towing
+    FitDamage(assembly);
+    FitTowHitch(assembly);
+    FitRecorder(assembly);
+    FitComputerDriver(assembly);
 
     FitDashboard(assembly);
     FitDriver(assembly);

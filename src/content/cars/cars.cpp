@@ -11,6 +11,7 @@
 #include "vehicle_control/drivers/records.h"
 #include "vehicle_control/input/input_manager.h"
 #include "vehicle_control/samples/demo_vehicles.h"
+#include "vehicle/damage/damage.h"
 
 namespace driftline {
 namespace {
@@ -32,6 +33,12 @@ VKTA_DemoVehicles SampleVehicles() {
         list.vehicles.push_back(CarTemplate(spec.name));
     }
     return list;
+}
+
+void BuildSampleCar(SceneObject& root, const CarSpec& spec) {
+    BuildCar(root, spec);
+    root.SetTag("Player");
+    root.GetInChildren<VKTA_Damage>()->wheelDamage = spec.body != BodyStyle::Motorbike;
 }
 
 template <class Manager>
@@ -65,7 +72,7 @@ const CarSpec& CarSpecNamed(std::string_view name) {
 Template CarTemplate(std::string_view name) {
     const CarSpec& spec = CarSpecNamed(name);
     return *Assets::Shared<Template>("Car " + spec.name, [&spec] {
-        return Template(spec.name, [&spec](SceneObject& root) { BuildCar(root, spec); });
+        return Template(spec.name, [&spec](SceneObject& root) { BuildSampleCar(root, spec); });
     });
 }
 

@@ -19,5 +19,11 @@ void FitNitrous(CarAssembly& assembly);
 void FitSound(CarAssembly& assembly);
 void FitLamps(CarAssembly& assembly);
 void FitParticles(CarAssembly& assembly);
+/// The wheels are left out of the damage until `wheelDamage` is switched on.
+void FitDamage(CarAssembly& assembly);
+void FitTowHitch(CarAssembly& assembly);
+void FitRecorder(CarAssembly& assembly);
+/// On an inactive object: activating that hands the car over.
+void FitComputerDriver(CarAssembly& assembly);
 
 }  // namespace driftline

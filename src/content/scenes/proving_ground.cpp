@@ -15,7 +15,9 @@ void AddScreens() {
     SceneObject& hud = AddDrivingHud();
     SceneObject& canvas = ScreenCanvas("Canvas");
     proving_ground::AddTestMenus(canvas, hud);
-    AddTouchOptions(AddPauseMenu(canvas, DrivingKeys()).options);
+    std::vector<KeyUse> keys = DrivingKeys();
+    keys.insert(keys.end() - 1, {{"R P", "Record, replay"}, {"T", "Unhitch"}});
+    AddTouchOptions(AddPauseMenu(canvas, keys).options);
 }
 
 }  // namespace
@@ -28,8 +30,8 @@ void BuildProvingGroundScene() {
     proving_ground::AddTerrain();
     proving_ground::AddTeleporter();
     proving_ground::AddSurroundings();
-
-    // The yard and the course
+    proving_ground::AddYard();
+    proving_ground::AddCourse();
 
     AddScreens();
 

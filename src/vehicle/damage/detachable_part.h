@@ -33,6 +33,7 @@ public:
     /// Gives it a centre-of-mass marker, and a body that is joined to the car's.
     void SetAuthoringDefaults();
 
+    bool IsLoose() const { return strength <= static_cast<float>(loosePoint); }
     void OnCollision(float impulse);
     /// Loosens or sheds the panel if its strength calls for it.
     void CheckJoint();
@@ -44,7 +45,6 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    bool IsLoose() const { return strength <= static_cast<float>(loosePoint); }
     void SetJointMassScale() const;
     void FallOff();
     void Remount();

@@ -128,6 +128,13 @@ TEST_F(Joint, ATrailerIsFeltAndFollowsRoundACircle) {
     EXPECT_TRUE(RunUntil([&] { return trailer.object.Forward().z < -0.95f; }, 20));
     EXPECT_TRUE(
         IsNear(trailer.object.PointToWorld(joint.anchor), car.object.PointToWorld({0, 0.5f, -2.75f}), 0.03f));
+
+    car.object.SetWorldPose({{300, 0, 0}, Quat::Yaw(90)});
+    car.Roll(0);
+    car.body.angularVelocity = {};
+    car.Drive(0);
+    RunSeconds(1);
+    EXPECT_TRUE(IsNear(trailer.object.Position(), {294.5f, 0, 0}, 0.5f));
 }
 
 }  // namespace

@@ -194,6 +194,17 @@ TEST_F(Body, DoesNotTunnel) {
     }
 }
 
+TEST_F(Body, AHullThatHitsAWallSquarelyDoesNotSpin) {
+    AddBlock("Wall", {0, 0, 5}, {9, 9, 2});
+    RigidBody& body = AddConvexCollider(SceneObject::Create("Hull"), CubeMesh()).Object().Add<RigidBody>();
+    body.Object().SetLocalScale({2, 1, 4});
+    body.useGravity = false;
+    body.velocity = {0, 0, 30};
+    RunSeconds(0.5f);
+    EXPECT_LT(body.velocity.Length(), 1.0f);
+    EXPECT_LT(body.angularVelocity.Length(), 0.5f);
+}
+
 TEST_F(Body, ItsShapeFollowsItsChildren) {
     AddGround();
     RigidBody& crate = AddCrate({0, 1.5f, 0});

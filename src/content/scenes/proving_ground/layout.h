@@ -17,6 +17,7 @@ inline constexpr Rect terrain{{-212, 150}, {200, 300}};
 inline constexpr Rect yard{{-92, -70}, {80, 200}};
 /// Level asphalt beyond the skid pad, for the computer drivers' course.
 inline constexpr Rect courseLot{{30, 210}, {200, 260}};
+inline constexpr Vec3 chaserPlace{205.0f, 0.0f, 450.0f};
 
 /// The ramp stands behind the start, and rises toward -z.
 inline constexpr float rampFootZ = -16.0f;

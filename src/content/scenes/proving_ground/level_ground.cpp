@@ -12,7 +12,6 @@ namespace {
 
 constexpr float slabDepth = 2.0f;
 constexpr float lawnHeight = -0.03f;
-constexpr float paintHeight = 0.012f;
 constexpr float lineWidth = 0.25f;
 constexpr float horizon = 3000.0f;
 
@@ -25,10 +24,6 @@ void AddSlab(std::string_view name, const Rect& area, float height, Ground groun
     AddStaticMesh(slab, MeshBuilder().Add(shapes::Plane(area.size), color).Share(), GroundMaterial());
     const Vec3 size{area.size.x, slabDepth, area.size.y};
     AddBoxCollider(slab, size, Vec3::down * slabDepth / 2.0f).material = SurfaceOf(ground);
-}
-
-void Paint(MeshBuilder& paint, Vec2 center, Vec2 size, Color color = palette::white) {
-    paint.Add(shapes::Plane(size), color, OnGround(center, paintHeight));
 }
 
 void PaintStraight(MeshBuilder& paint) {
@@ -75,11 +70,21 @@ void AddMarkings() {
     PaintSkidPad(paint);
     PaintKerb(paint, straight.corner.x + 0.2f, yard.FarCorner().y, straight.FarCorner().y);
     PaintKerb(paint, straight.FarCorner().x - 0.2f, skidPad.FarCorner().y, straight.FarCorner().y);
-    const auto material = std::make_shared<Material>(Material{.isDecal = true});
-    AddMesh(SceneObject::Create("Markings"), paint.Share(), material).castsShadows = false;
+    LayPaint(paint);
 }
 
 }  // namespace
+
+void Paint(MeshBuilder& paint, Vec2 center, Vec2 size, Color color) {
+    paint.Add(shapes::Plane(size), color, OnGround(center, paintHeight));
+}
+
+SceneObject& LayPaint(const MeshBuilder& paint) {
+    SceneObject& markings = SceneObject::Create("Markings");
+    const auto material = std::make_shared<Material>(Material{.isDecal = true});
+    AddMesh(markings, paint.Share(), material).castsShadows = false;
+    return markings;
+}
 
 void AddLevelGround() {
     const Vec2 plain{horizon, horizon};

@@ -39,8 +39,8 @@ void AddDistanceBoards() {
 void AddBanners() {
     constexpr float height = 6.0f;
     constexpr Color cloths[] = {palette::accent, palette::white, palette::teal};
-    for (int i = 0; i < 30; ++i) {
-        const float z = 50.0f + 25.0f * static_cast<float>(i);
+    for (int i = 0; i < 26; ++i) {
+        const float z = yard.FarCorner().y + 20.0f + 25.0f * static_cast<float>(i);
         MeshBuilder pair;
         pair.AddPair(shapes::Cylinder(0.06f, height, 5), palette::white, {13.0f, height / 2.0f, 0.0f});
         pair.AddPair(shapes::TaperedBox({0.5f, 0.04f}, {1.1f, 0.04f}, 3.6f, {0.3f, 0.0f}), cloths[i % 3],

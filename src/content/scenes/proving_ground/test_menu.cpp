@@ -119,9 +119,11 @@ void AddTestMenus(SceneObject& canvas, SceneObject& hud) {
                           }
                       }));
     };
+    addMenu("Places", "Go to", Icon::Pin, AddPlacesMenu);
     addMenu("Vehicles", "Vehicle", Icon::Car, AddSpawnMenu);
     addMenu("Handling", "Handling", Icon::Sliders, AddHandlingMenu);
     addMenu("SpareCar", "Spare car", Icon::Cone, AddFacadeMenu);
+    addMenu("Telemetry", "Figures", Icon::Gauge, AddTelemetry);
     AddCustomizer(canvas, buttons, panels, hud);
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int dynamicGroup = 1;
 constexpr int fixedGroup = 2;
+constexpr int extraContactSearches = 4;
+constexpr int pointsThatSuffice = 2;
 constexpr float slowestBounce = 2.0f;  ///< Metres a second.
 /// Shallow overlaps too are mended by moving the bodies, which unlike pushing them gives them no speed.
 constexpr float depthMendedByMoving = 0.0f;
@@ -84,6 +86,8 @@ Dynamics::Dynamics() {
     gCompoundChildShapePairCallback = MayTouch;
     gCompoundCompoundChildShapePairCallback = MayTouch;
     gContactAddedCallback = CompleteContact;
+    // With only the first point of a flat face, a car that hits a wall squarely is spun round.
+    configuration.setConvexConvexMultipointIterations(extraContactSearches, pointsThatSuffice);
     world.setGravity({0, 0, 0});
     world.setForceUpdateAllAabbs(false);
     btContactSolverInfo& settings = world.getSolverInfo();

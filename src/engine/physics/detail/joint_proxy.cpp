@@ -8,6 +8,8 @@ namespace {
 /// The share of a joint's error that one step mends.
 constexpr float errorCorrection = 0.5f;
 constexpr int solverIterations = 20;
+/// Anchors that are farther apart were not pulled there: one of the bodies has been put somewhere else.
+constexpr float widestGap = 2.0f;
 
 struct Range {
     float low = 0.0f;
@@ -100,6 +102,21 @@ void JointProxy::Refresh() {
         Untie();
         link = wanted;
         Tie();
+    }
+    CatchUpWithTeleport();
+}
+
+// The solver would close such a gap within a few steps, and fling both bodies away.
+void JointProxy::CatchUpWithTeleport() {
+    if (link.hold != Hold::Mutual || link.connected == nullptr || !IsPinned() || !link.own->IsDynamic()) {
+        return;
+    }
+    const Vec3 anchor = link.own->Place().Simulated().ToWorld(ownFrame.position);
+    if (Distance(anchor, ConnectedFrameInWorld().position) > widestGap) {
+        MoveToRestPose();
+        link.own->Object().SetWorldPose(link.own->Place().Simulated());
+        link.own->Place().NoteWrites();
+        link.own->Settle();
     }
 }
 
@@ -217,16 +234,23 @@ Pose JointProxy::ConnectedFrameInWorld() const {
     return Compose(link.connected->Place().Simulated(), connectedFrame);
 }
 
+bool JointProxy::IsPinned() const {
+    const JointMotions& motions = link.motions;
+    return motions.x == JointMotion::Locked && motions.y == JointMotion::Locked && motions.z == JointMotion::Locked;
+}
+
+void JointProxy::MoveToRestPose() const {
+        link.own->Place().Advance(Compose(ConnectedFrameInWorld(), RelativeTo(ownFrame, Pose{})));
+        link.own->Owner().velocity = link.connected->VelocityAt(link.own->CenterPose().position);
+        link.own->Owner().angularVelocity = link.connected->Owner().angularVelocity;
+}
+
 // A stand-in knows nothing of a crash within the step, so a body on one is put back on its anchor afterwards.
 void JointProxy::EndStep() {
     BodyProxy* own = link.own;
-    const bool pinned = link.motions.x == JointMotion::Locked && link.motions.y == JointMotion::Locked &&
-                        link.motions.z == JointMotion::Locked;
     if (link.hold == Hold::Ride) {
-        own->Place().Advance(Compose(ConnectedFrameInWorld(), RelativeTo(ownFrame, Pose{})));
-        own->Owner().velocity = link.connected->VelocityAt(own->CenterPose().position);
-        own->Owner().angularVelocity = link.connected->Owner().angularVelocity;
-    } else if (link.hold == Hold::OneWay && pinned && !own->Owner().IsSleeping()) {
+        MoveToRestPose();
+    } else if (link.hold == Hold::OneWay && IsPinned() && !own->Owner().IsSleeping()) {
         const Quat rotation = own->Place().Simulated().rotation;
         own->Place().Advance({ConnectedFrameInWorld().position - rotation * ownFrame.position, rotation});
         own->Bullet().setCenterOfMassTransform(ToBullet(own->CenterPose()));

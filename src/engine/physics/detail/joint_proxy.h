@@ -50,11 +50,14 @@ private:
     Mounting WantedMounting() const;
     Hold WantedHold(const BodyProxy& own, const BodyProxy* connected) const;
     void CaptureRestPose(BodyProxy& own, BodyProxy* connected);
+    void CatchUpWithTeleport();
     void Tie();
     void Untie();
     void SetTouchingIgnored(bool ignored) const;
     void BuildConstraint();
+    bool IsPinned() const;
     Pose ConnectedFrameInWorld() const;
+    void MoveToRestPose() const;
 
     ConfigurableJoint& joint;
     std::optional<Mounting> mounting;
