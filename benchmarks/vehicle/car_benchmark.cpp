@@ -9,8 +9,8 @@
 #include "support/allocations.h"
 #include "support/circling_cars.h"
 #include "vehicle/car_controller.h"
-#include "vehicle/input.h"
 #include "vehicle/drivetrain/wheel_collider.h"
+#include "vehicle/input.h"
 
 namespace driftline::circling {
 namespace {
@@ -42,7 +42,9 @@ public:
     void Step() {
         for (const VKTA_CarController* car : cars) {
             const float shortfall = circlingSpeed - car->physicalSpeed / kmhPerMetrePerSecond;
-            car->Inputs()->OverrideInputs(sliding ? VKTA_Inputs{.throttleInput = 1.0f, .steerInput = 1.0f} : VKTA_Inputs{.throttleInput = shortfall / 4.0f, .steerInput = 0.5f});
+            car->Inputs()->OverrideInputs(
+                sliding ? VKTA_Inputs{.throttleInput = 1.0f, .steerInput = 1.0f}
+                        : VKTA_Inputs{.throttleInput = shortfall / 4.0f, .steerInput = 0.5f});
         }
         world.RunFrame(step);
     }

@@ -27,8 +27,8 @@ void VKTA_Input::SetAuthoringDefaults() {
     steeringCurve = VKTA_Settings::Instance().steeringCurve;
 }
 
-// A driver whose frame comes after this one's would otherwise undo the shaping before the car has read it, and
-// could never reverse.
+// A driver whose frame comes after this one's would otherwise undo the shaping before the car has read it,
+// and could never reverse.
 void VKTA_Input::OverrideInputs(const VKTA_Inputs& overridedInputs) {
     inputs = overridedInputs;
     ClampRecordIntoInputs();

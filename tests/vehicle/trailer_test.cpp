@@ -51,7 +51,9 @@ TEST_F(Trailer, StaysBrakedWhereItIsDroppedAndRefusesToHitchForASecond) {
 
 TEST_F(Trailer, StartsHitchedWhenItsJointIsConnectedAndIsFreedWhenTheCarGoes) {
     Start();
-    const auto connect = [&](SceneObject& root) { root.Get<ConfigurableJoint>()->connectedBody = car->Rigid(); };
+    const auto connect = [&](SceneObject& root) {
+        root.Get<ConfigurableJoint>()->connectedBody = car->Rigid();
+    };
     trailer = TrailerTemplate().Spawn({.worldPose = Pose{{0, 0, -5.1f}}}, connect)->Get<VKTA_TruckTrailer>();
     RunSteps(2);
     EXPECT_EQ(trailer->carController, car);

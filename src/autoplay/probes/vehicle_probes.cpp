@@ -1,10 +1,10 @@
 #include "autoplay/probes/areas.h"
 #include "vehicle/car_controller.h"
-#include "vehicle/scene_manager.h"
 #include "vehicle/damage/damage.h"
 #include "vehicle/damage/detachable_part.h"
-#include "vehicle/effects/light.h"
 #include "vehicle/drivetrain/wheel_collider.h"
+#include "vehicle/effects/light.h"
+#include "vehicle/scene_manager.h"
 
 namespace driftline {
 namespace {

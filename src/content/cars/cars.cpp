@@ -6,12 +6,12 @@
 #include "content/cars/wheel_sets.h"
 #include "engine/core/data_node.h"
 #include "engine/scene/assets.h"
+#include "vehicle/damage/damage.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle_control/camera/camera.h"
 #include "vehicle_control/drivers/records.h"
 #include "vehicle_control/input/input_manager.h"
 #include "vehicle_control/samples/demo_vehicles.h"
-#include "vehicle/damage/damage.h"
 
 namespace driftline {
 namespace {

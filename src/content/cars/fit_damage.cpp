@@ -1,13 +1,13 @@
 #include "content/cars/fittings.h"
-#include "engine/physics/physics.h"
-#include "vehicle/damage/damage.h"
-#include "vehicle/damage/detachable_part.h"
-#include "vehicle/settings.h"
 #include "content/kit/materials.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
+#include "vehicle/damage/damage.h"
+#include "vehicle/damage/detachable_part.h"
+#include "vehicle/settings.h"
 
 namespace driftline {
 namespace {
@@ -78,7 +78,8 @@ void AddEngineBay(CarAssembly& assembly, const PanelModel& hood) {
 int PanelLayer() {
     const VKTA_Settings& settings = VKTA_Settings::Instance();
     const int layer = Layers::Named(settings.VKTADetachablePartLayer);
-    for (const int other : {layer, Layers::Named(settings.VKTALayer), Layers::Named(settings.VKTAWheelColliderLayer)}) {
+    for (const int other :
+         {layer, Layers::Named(settings.VKTALayer), Layers::Named(settings.VKTAWheelColliderLayer)}) {
         Physics::IgnoreLayerCollision(layer, other);
     }
     return layer;
@@ -86,7 +87,7 @@ int PanelLayer() {
 
 }  // namespace
 
-// A wall at 60 km/h dents and breaks lamps, at 90 loosens a panel, and twice that sheds it.
+// A knock dents and breaks lamps, a hard crash loosens a panel, and a second one or a worse one sheds it.
 void FitDamage(CarAssembly& assembly) {
     auto& damage = assembly.AddStage<VKTA_Damage>("VKTA_Damage");
     damage.deformationMode = VKTA_Damage::DeformationMode::Accurate;

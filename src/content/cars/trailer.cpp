@@ -28,7 +28,8 @@ std::vector<Vec2> Teardrop(float inset) {
     for (int i = 0; i <= 2 * stepsToAQuarter; ++i) {
         const float angle = pi / 2.0f * static_cast<float>(i) / stepsToAQuarter;
         const float reach = i <= stepsToAQuarter ? 1.05f : 2.38f;
-        outline.push_back(widest + Vec2{std::cos(angle) * (reach - inset), std::sin(angle) * (1.02f - inset)});
+        outline.push_back(widest +
+                          Vec2{std::cos(angle) * (reach - inset), std::sin(angle) * (1.02f - inset)});
     }
     return outline;
 }
@@ -49,12 +50,15 @@ MeshPtr Shell() {
 }
 
 MeshPtr Chassis() {
-    const std::vector<Vec2> mudguard{{-0.74f, 0.36f}, {-0.6f, 0.72f}, {0.6f, 0.72f}, {0.74f, 0.36f},
+    const std::vector<Vec2> mudguard{{-0.74f, 0.36f}, {-0.6f, 0.72f}, {0.6f, 0.72f},   {0.74f, 0.36f},
                                      {0.69f, 0.36f},  {0.56f, 0.66f}, {-0.56f, 0.66f}, {-0.69f, 0.36f}};
     MeshBuilder chassis;
     chassis.Add(shapes::Box({width, 0.1f, 3.3f}), palette::rubber, {0, floorHeight - 0.04f, -0.22f});
-    chassis.AddPair(shapes::Beam({0.6f, floorHeight - 0.03f, 1.4f}, coupling + Vec3::back * 0.25f, {0.08f, 0.08f}), palette::steel);
-    chassis.Add(shapes::BevelledBox({0.14f, 0.12f, 0.45f}, 0.03f), palette::yellow, coupling + Vec3::back * 0.1f);
+    chassis.AddPair(
+        shapes::Beam({0.6f, floorHeight - 0.03f, 1.4f}, coupling + Vec3::back * 0.25f, {0.08f, 0.08f}),
+        palette::steel);
+    chassis.Add(shapes::BevelledBox({0.14f, 0.12f, 0.45f}, 0.03f), palette::yellow,
+                coupling + Vec3::back * 0.1f);
     chassis.Add(shapes::Capsule(0.15f, 0.5f), palette::accent, {0, floorHeight + 0.26f, 1.76f});
     chassis.AddPair(shapes::ExtrudeSideView(mudguard, 0.28f), palette::white, {halfTrack, 0, bogieZ});
     chassis.AddPair(shapes::BevelledBox({0.26f, 0.13f, 0.06f}, 0.02f), palette::red, {0.52f, 0.62f, -1.88f});
@@ -92,7 +96,8 @@ void SetUpCoupling(VKTA_TruckTrailer& trailer) {
     joint.anchor = coupling;
     joint.motions = JointMotions::All(JointMotion::Locked);
     joint.motions.angularX = joint.motions.angularY = joint.motions.angularZ = JointMotion::Limited;
-    joint.limits = {.lowAngularX = {-30.0f}, .highAngularX = {30.0f}, .angularY = {75.0f}, .angularZ = {30.0f}};
+    joint.limits = {
+        .lowAngularX = {-30.0f}, .highAngularX = {30.0f}, .angularY = {75.0f}, .angularZ = {30.0f}};
 }
 
 void BuildTrailer(SceneObject& root) {

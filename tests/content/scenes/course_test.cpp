@@ -19,7 +19,9 @@ protected:
         RunFrames(3);
     }
 
-    static VKTA_CarController& CarNamed(std::string_view name) { return *FindObject(name)->Get<VKTA_CarController>(); }
+    static VKTA_CarController& CarNamed(std::string_view name) {
+        return *FindObject(name)->Get<VKTA_CarController>();
+    }
 };
 
 TEST_F(Course, ThePaceCarLapsThreeTimesAndSlowsInTheBrakeZoneWithItsFollowerBehind) {

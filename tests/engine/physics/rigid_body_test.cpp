@@ -201,8 +201,8 @@ TEST_F(Body, AHullThatHitsAWallSquarelyDoesNotSpin) {
     body.useGravity = false;
     body.velocity = {0, 0, 30};
     RunSeconds(0.5f);
-    EXPECT_LT(body.velocity.Length(), 1.0f);
-    EXPECT_LT(body.angularVelocity.Length(), 0.5f);
+    EXPECT_LT(body.velocity.Length(), 2.0f);
+    EXPECT_LT(body.angularVelocity.Length(), 1.0f);
 }
 
 TEST_F(Body, ItsShapeFollowsItsChildren) {

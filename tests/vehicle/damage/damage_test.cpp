@@ -18,7 +18,8 @@ protected:
     /// A blow of so many units of 7500 N·s, at a point in the car's own space.
     void Strike(Vec3 localPoint, float impulse) const {
         const ContactPoint contact{car->Object().PointToWorld(localPoint), Vec3::back};
-        Damage().OnCollision({.collider = ground, .contacts = {&contact, 1}, .impulse = Vec3::back * (impulse * 7500.0f)});
+        Damage().OnCollision(
+            {.collider = ground, .contacts = {&contact, 1}, .impulse = Vec3::back * (impulse * 7500.0f)});
     }
 
     /// Into a real wall that only the right front corner meets.
@@ -62,7 +63,8 @@ TEST_F(CarDamage, TheDentFollowsTheImpulseBetweenItsThresholdAndItsCaps) {
     struct Case {
         float impulse, maximumDamage, dent;
     };
-    const Case cases[] = {{0.49f, 0.5f, 0}, {0.5f, 0.5f, 0.05f}, {3, 0.5f, 0.3f}, {8, 0.5f, 0.5f}, {40, 0, 1}};
+    const Case cases[] = {
+        {0.49f, 0.5f, 0}, {0.5f, 0.5f, 0.05f}, {3, 0.5f, 0.3f}, {8, 0.5f, 0.5f}, {40, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.impulse);
         Start();
@@ -71,7 +73,8 @@ TEST_F(CarDamage, TheDentFollowsTheImpulseBetweenItsThresholdAndItsCaps) {
         Damage().maximumDamage = c.maximumDamage;
         Damage().partDamage = false;
         const MeshRenderer& paint = *Damage().meshFilters.front();
-        const Vec3 vertex = VKTA_Damage::NearestVertex(paint.Object(), paint, car->Object().PointToWorld(nose));
+        const Vec3 vertex =
+            VKTA_Damage::NearestVertex(paint.Object(), paint, car->Object().PointToWorld(nose));
         Strike(car->Object().PointToLocal(vertex), c.impulse);
         RunFrames(1);
         EXPECT_NEAR(DeepestDent(), c.dent, 0.003f);

@@ -42,7 +42,8 @@ Pose PoseOnCourse(float along) {
 }
 
 float SafeKmhAt(float along) {
-    const float turn = Angle(PoseOnCourse(along).rotation, PoseOnCourse(along + 1.0f).rotation) * degreesToRadians;
+    const float turn =
+        Angle(PoseOnCourse(along).rotation, PoseOnCourse(along + 1.0f).rotation) * degreesToRadians;
     const float radius = Distance(OnCourse(along), OnCourse(along + 1.0f)) / std::max(turn, 0.01f);
     return std::min(std::sqrt(corneringGrip * radius) * kmhPerMetrePerSecond, fastestKmh);
 }
@@ -126,7 +127,8 @@ void AddDrivers() {
 
 void AddCourse() {
     const Vec3 halfSite{site.size.x / 2.0f, 15.0f, site.size.y / 2.0f};
-    SceneObject::Create("Navigation").Add<NavigationSurface>().region = {{site.Center().x, 10.0f, site.Center().y}, halfSite};
+    SceneObject::Create("Navigation").Add<NavigationSurface>().region = {
+        {site.Center().x, 10.0f, site.Center().y}, halfSite};
     MeshBuilder paint;
     PaintTrack(paint);
     LayPaint(paint);

@@ -12,7 +12,8 @@ namespace {
 
 /// The moving part of a machine, whose origin is its hinge. Every motion of its joint starts out locked.
 template <class Drive>
-Drive& AddMovingPart(std::string_view name, const Lane& lane, Vec3 hinge, const MeshBuilder& look, float mass) {
+Drive& AddMovingPart(std::string_view name, const Lane& lane, Vec3 hinge, const MeshBuilder& look,
+                     float mass) {
     SceneObject& part = SceneObject::Create(name, {lane.Site().ToWorld(hinge), lane.Site().rotation});
     AddMesh(part, look.Share(), SatinMaterial());
     auto& body = part.Add<RigidBody>();
@@ -29,11 +30,13 @@ void AddPortal(const Lane& lane, float z, Vec2 opening, Color color) {
     constexpr float girder = 0.7f;
     const Vec3 post{girder, opening.y, girder};
     const Vec3 postPlace{(opening.x + girder) / 2.0f, opening.y / 2.0f, 0.0f};
-    SceneObject& portal = SceneObject::Create("Portal", {lane.Site().ToWorld(Vec3::forward * z), lane.Site().rotation});
+    SceneObject& portal =
+        SceneObject::Create("Portal", {lane.Site().ToWorld(Vec3::forward * z), lane.Site().rotation});
     MeshBuilder frame;
     frame.AddPair(shapes::BevelledBox(post, 0.06f), color, postPlace);
     frame.AddPair(shapes::BevelledBox({1.1f, 0.5f, 1.1f}, 0.06f), palette::concrete, postPlace.WithY(0.25f));
-    frame.Add(shapes::BevelledBox({opening.x + 3.0f * girder, 0.9f, 0.9f}, 0.08f), color, Vec3::up * (opening.y + 0.4f));
+    frame.Add(shapes::BevelledBox({opening.x + 3.0f * girder, 0.9f, 0.9f}, 0.08f), color,
+              Vec3::up * (opening.y + 0.4f));
     AddStaticMesh(portal, frame.Share(), SatinMaterial());
     AddBoxCollider(portal, post, postPlace);
     AddBoxCollider(portal, post, postPlace.WithX(-postPlace.x));
@@ -90,8 +93,9 @@ MeshBuilder ToothedDrum(float reach, float height) {
     constexpr int tiers = 4;
     constexpr int teeth = 6;
     const float tier = height / tiers;
-    const Mesh tooth = Transformed(shapes::TaperedBox({0.8f, tier * 0.7f}, {0.06f, tier * 0.4f}, reach - 0.6f, {0.3f, 0}),
-                                   Vec3::forward * (reach + 0.6f) / 2.0f, Quat::Euler(90, 0, 0));
+    const Mesh tooth =
+        Transformed(shapes::TaperedBox({0.8f, tier * 0.7f}, {0.06f, tier * 0.4f}, reach - 0.6f, {0.3f, 0}),
+                    Vec3::forward * (reach + 0.6f) / 2.0f, Quat::Euler(90, 0, 0));
     MeshBuilder drum;
     drum.Add(shapes::Cylinder(0.75f, height + 0.2f), palette::purple);
     for (int level = 0; level < tiers; ++level) {

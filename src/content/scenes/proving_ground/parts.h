@@ -1,10 +1,10 @@
 #pragma once
 
+#include "content/kit/mesh_builder.h"
+#include "content/kit/palette.h"
 #include "content/places/outdoors.h"
 #include "content/scenes/proving_ground/layout.h"
 #include "engine/scene/component.h"
-#include "content/kit/mesh_builder.h"
-#include "content/kit/palette.h"
 
 namespace driftline::proving_ground {
 

@@ -26,7 +26,8 @@ void AddPlacesMenu(SceneObject& panel) {
     SceneObject& places = Grid(panel, "PlaceButtons", 2, buttonSize);
     const Quat towing = Quat::Yaw(trailerHeading);
     AddPlace(places, "Start line", {});
-    AddPlace(places, "Trailer bay", {trailerPlace + towing * Vec3::forward * (trailerCouplingZ + 6.0f), towing});
+    AddPlace(places, "Trailer bay",
+             {trailerPlace + towing * Vec3::forward * (trailerCouplingZ + 6.0f), towing});
     for (const Lane& lane : lanes::all) {
         AddPlace(places, std::string(lane.name), lane.Start());
     }

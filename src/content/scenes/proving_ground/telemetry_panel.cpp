@@ -13,9 +13,11 @@ constexpr float panelWidth = 4.0f * columnWidth + 84.0f;
 constexpr float fontSize = 15.0f;
 
 template <class Record>
-void AddLines(SceneObject& row, std::string_view title, Record& record, std::initializer_list<Ref<Label> Record::*> lines) {
+void AddLines(SceneObject& row, std::string_view title, Record& record,
+              std::initializer_list<Ref<Label> Record::*> lines) {
     row.Get<Layout>()->alignment = Anchor::TopLeft;
-    SceneObject& column = Column(row, std::string(title) + " Figures", {Anchor::TopLeft, {}, {columnWidth, 0}}, 0.0f);
+    SceneObject& column =
+        Column(row, std::string(title) + " Figures", {Anchor::TopLeft, {}, {columnWidth, 0}}, 0.0f);
     Caption(column, title).color = palette::accent;
     for (const auto line : lines) {
         const std::string name = std::string(title) + std::to_string(column.Children().size());
@@ -33,19 +35,23 @@ void AddTelemetry(SceneObject& panel) {
     auto& telemetry = panel.Add<Telemetry>();
     SceneObject& car = Row(panel, "CarFigures");
     AddLines(car, "Drivetrain", telemetry,
-             {&Telemetry::physicalSpeed, &Telemetry::wheelSpeed, &Telemetry::engineRPM, &Telemetry::gear, &Telemetry::finalTorque});
-    AddLines(car, "Aids", telemetry, {&Telemetry::ABS, &Telemetry::ESP, &Telemetry::TCS, &Telemetry::controllable});
+             {&Telemetry::physicalSpeed, &Telemetry::wheelSpeed, &Telemetry::engineRPM, &Telemetry::gear,
+              &Telemetry::finalTorque});
+    AddLines(car, "Aids", telemetry,
+             {&Telemetry::ABS, &Telemetry::ESP, &Telemetry::TCS, &Telemetry::controllable});
     AddLines(car, "Asked for", telemetry,
-             {&Telemetry::throttle_P, &Telemetry::steer_P, &Telemetry::brake_P, &Telemetry::handbrake_P, &Telemetry::clutch_P});
+             {&Telemetry::throttle_P, &Telemetry::steer_P, &Telemetry::brake_P, &Telemetry::handbrake_P,
+              &Telemetry::clutch_P});
     AddLines(car, "Applied", telemetry,
-             {&Telemetry::throttle_V, &Telemetry::steer_V, &Telemetry::brake_V, &Telemetry::handbrake_V, &Telemetry::clutch_V});
+             {&Telemetry::throttle_V, &Telemetry::steer_V, &Telemetry::brake_V, &Telemetry::handbrake_V,
+              &Telemetry::clutch_V});
 
     SceneObject& wheels = Row(panel, "WheelFigures");
     for (const std::string_view corner : {"Front left", "Front right", "Rear left", "Rear right"}) {
         AddLines(wheels, corner, telemetry.wheelInfos.emplace_back(),
-                 {&WheelInfo::wheelName, &WheelInfo::RPM_Wheel, &WheelInfo::Torque_Wheel, &WheelInfo::Brake_Wheel,
-                  &WheelInfo::Force_Wheel, &WheelInfo::Angle_Wheel, &WheelInfo::Sideways_Wheel,
-                  &WheelInfo::Forward_Wheel, &WheelInfo::GroundHit_Wheel});
+                 {&WheelInfo::wheelName, &WheelInfo::RPM_Wheel, &WheelInfo::Torque_Wheel,
+                  &WheelInfo::Brake_Wheel, &WheelInfo::Force_Wheel, &WheelInfo::Angle_Wheel,
+                  &WheelInfo::Sideways_Wheel, &WheelInfo::Forward_Wheel, &WheelInfo::GroundHit_Wheel});
     }
 }
 

@@ -19,7 +19,8 @@ void MarkLane(MeshBuilder& paint, const Lane& lane) {
     const float entry = yard.FarCorner().x - 1.0f;
     const float length = lane.depth + entry + 8.0f;
     for (const float side : {-1.0f, 1.0f}) {
-        Paint(paint, {entry - length / 2.0f, lane.z + side * laneWidth / 2.0f}, {length, 0.2f}, palette::yellow);
+        Paint(paint, {entry - length / 2.0f, lane.z + side * laneWidth / 2.0f}, {length, 0.2f},
+              palette::yellow);
     }
     std::string text(lane.name);
     std::ranges::transform(text, text.begin(), [](char letter) { return std::toupper(letter); });
@@ -46,8 +47,10 @@ void AddRepairStation() {
             AddBoxCollider(station.AddChild("Pillar"), pillar, {x, bay.y / 2.0f, z});
         }
     }
-    building.Add(shapes::BevelledBox({bay.x + 1.6f, 1.2f, bay.z + 1.6f}, 0.15f), palette::green, Vec3::up * (bay.y + 0.6f));
-    building.AddPair(shapes::BevelledBox({0.7f, 1.3f, 2.2f}, 0.06f), palette::red, {bay.x / 2.0f + 0.1f, 0.65f, 0.0f});
+    building.Add(shapes::BevelledBox({bay.x + 1.6f, 1.2f, bay.z + 1.6f}, 0.15f), palette::green,
+                 Vec3::up * (bay.y + 0.6f));
+    building.AddPair(shapes::BevelledBox({0.7f, 1.3f, 2.2f}, 0.06f), palette::red,
+                     {bay.x / 2.0f + 0.1f, 0.65f, 0.0f});
     AddStaticMesh(station, building.Share(), SatinMaterial());
     AddLettering(station, "REPAIR", {0.0f, bay.y + 0.6f, -bay.z / 2.0f - 0.85f}, 10.0f);
 
@@ -72,7 +75,8 @@ void AddSpikeStrip() {
     MeshBuilder look;
     for (int i = 0; i < links; ++i) {
         const float x = (static_cast<float>(i) + 0.5f - links / 2.0f) * link;
-        look.Add(shapes::Box({link, 0.05f, 0.9f}), i % 2 == 0 ? palette::yellow : palette::rubber, {x, 0.025f, 0});
+        look.Add(shapes::Box({link, 0.05f, 0.9f}), i % 2 == 0 ? palette::yellow : palette::rubber,
+                 {x, 0.025f, 0});
         for (const float z : {-0.25f, 0.25f}) {
             look.Add(shapes::Cone(0.07f, 0.0f, 0.26f, 4), palette::chrome, {x, 0.18f, z});
         }
@@ -102,7 +106,8 @@ void AddCratePyramid() {
     const Pose site = lanes::crates.Site();
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < rows - row; ++i) {
-            const Vec3 place{static_cast<float>(2 * i + row + 1 - rows) * 0.55f, static_cast<float>(row) + 0.5f, 0.0f};
+            const Vec3 place{static_cast<float>(2 * i + row + 1 - rows) * 0.55f,
+                             static_cast<float>(row) + 0.5f, 0.0f};
             SceneObject& crate = SceneObject::Create("Crate", {site.ToWorld(place * side), site.rotation});
             AddMesh(crate, mesh, MatteMaterial());
             AddBoxCollider(crate, Vec3::one * side);
@@ -125,7 +130,8 @@ void AddCrashWall() {
         const int row = i / columns;
         const Vec3 place{(static_cast<float>(i % columns) + 0.5f) * square - size.x / 2.0f,
                          (static_cast<float>(row) + 0.6f) * square, -size.z / 2.0f - 0.03f};
-        look.Add(shapes::Card({square, square}), (i + row) % 2 == 0 ? palette::yellow : palette::rubber, place);
+        look.Add(shapes::Card({square, square}), (i + row) % 2 == 0 ? palette::yellow : palette::rubber,
+                 place);
     }
     AddStaticMesh(wall, look.Share(), MatteMaterial());
     AddBoxCollider(wall, size, Vec3::up * size.y / 2.0f);

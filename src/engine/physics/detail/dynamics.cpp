@@ -86,14 +86,24 @@ Dynamics::Dynamics() {
     gCompoundChildShapePairCallback = MayTouch;
     gCompoundCompoundChildShapePairCallback = MayTouch;
     gContactAddedCallback = CompleteContact;
-    // With only the first point of a flat face, a car that hits a wall squarely is spun round.
-    configuration.setConvexConvexMultipointIterations(extraContactSearches, pointsThatSuffice);
+    SearchHullContactsThoroughly();
     world.setGravity({0, 0, 0});
     world.setForceUpdateAllAabbs(false);
     btContactSolverInfo& settings = world.getSolverInfo();
     settings.m_restitutionVelocityThreshold = slowestBounce;
     settings.m_splitImpulsePenetrationThreshold = depthMendedByMoving;
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+}
+
+// With only the first point of a flat face, a car that hits a wall squarely is spun round. Round shapes are
+// left out, because the extra points would keep them from coming to rest.
+void Dynamics::SearchHullContactsThoroughly() {
+    hullContacts.m_numPerturbationIterations = extraContactSearches;
+    hullContacts.m_minimumPointsPerturbationThreshold = pointsThatSuffice;
+    for (const int other : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
+        dispatcher.registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, other, &hullContacts);
+        dispatcher.registerCollisionCreateFunc(other, CONVEX_HULL_SHAPE_PROXYTYPE, &hullContacts);
+    }
 }
 
 void Dynamics::AddScenery(btCollisionObject& scenery) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/detail/collider_index.h"
@@ -48,6 +50,10 @@ private:
         void saveKinematicState(btScalar /*step*/) override {}
     };
 
+    void SearchHullContactsThoroughly();
+
+    btGjkEpaPenetrationDepthSolver depthSolver;
+    btConvexConvexAlgorithm::CreateFunc hullContacts{&depthSolver};
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;

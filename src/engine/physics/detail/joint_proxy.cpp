@@ -236,13 +236,14 @@ Pose JointProxy::ConnectedFrameInWorld() const {
 
 bool JointProxy::IsPinned() const {
     const JointMotions& motions = link.motions;
-    return motions.x == JointMotion::Locked && motions.y == JointMotion::Locked && motions.z == JointMotion::Locked;
+    return motions.x == JointMotion::Locked && motions.y == JointMotion::Locked &&
+           motions.z == JointMotion::Locked;
 }
 
 void JointProxy::MoveToRestPose() const {
-        link.own->Place().Advance(Compose(ConnectedFrameInWorld(), RelativeTo(ownFrame, Pose{})));
-        link.own->Owner().velocity = link.connected->VelocityAt(link.own->CenterPose().position);
-        link.own->Owner().angularVelocity = link.connected->Owner().angularVelocity;
+    link.own->Place().Advance(Compose(ConnectedFrameInWorld(), RelativeTo(ownFrame, Pose{})));
+    link.own->Owner().velocity = link.connected->VelocityAt(link.own->CenterPose().position);
+    link.own->Owner().angularVelocity = link.connected->Owner().angularVelocity;
 }
 
 // A stand-in knows nothing of a crash within the step, so a body on one is put back on its anchor afterwards.
