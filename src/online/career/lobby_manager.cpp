@@ -13,7 +13,8 @@
 #include "engine/ui/input_field.h"
 #include "online/career/lobby_keys.h"
 #include "online/career/lobby_rows.h"
-#include "online/optional_widgets.h"
+#include "engine/scene/showing.h"
+#include "online/optional_label.h"
 
 namespace driftline {
 namespace {
@@ -36,7 +37,7 @@ void ZK_NetplayLobbyManager::OpenMenu(SceneObject* activeMenu) const {
     for (SceneObject* panel :
          {connectingPanel, loginPanel, selectionPanel, createRoomPanel, creatingRoomPanel,
           joinRandomRoomPanel, joiningPanel, roomListPanel, playerListPanel}) {
-        SetShown(panel, panel == activeMenu);
+        ShowIfLinked(panel, panel == activeMenu);
     }
 }
 

@@ -2,10 +2,11 @@
 #include "career/ui_informer.h"
 #include "engine/net/client/network.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "online/career/lobby_keys.h"
 #include "online/career/lobby_manager.h"
 #include "online/career/lobby_rows.h"
-#include "online/optional_widgets.h"
+#include "engine/scene/showing.h"
 
 namespace driftline {
 namespace {
@@ -92,7 +93,7 @@ void ZK_NetplayLobbyManager::UpdatePlayerListView(const std::vector<NetworkPlaye
 // Every row is a real player's, so none is passed over for reading "Waiting Player...".
 void ZK_NetplayLobbyManager::CheckButtonsInRoom() const {
     const auto isReady = [](const auto& entry) { return entry.second->isPlayerReady; };
-    SetShown(startGameButton, Network::IsMaster() && std::ranges::all_of(playerListEntries, isReady));
+    ShowIfLinked(startGameButton, Network::IsMaster() && std::ranges::all_of(playerListEntries, isReady));
     if (readyOnImage) {
         readyOnImage->color = IsReady(Network::LocalPlayer()) ? Color::gray : Color::black;
     }

@@ -6,8 +6,9 @@
 #include "engine/net/client/network.h"
 #include "engine/scene/find.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "online/lobby_rules.h"
-#include "online/optional_widgets.h"
+#include "engine/scene/showing.h"
 
 namespace driftline {
 namespace {
@@ -77,7 +78,7 @@ void MultiplayerChat::OnFrame() {
     TakeFrom("ChatInput", chatInput);
     TakeFrom("ChatInputText", chatText);
     if (!view) {
-        SetShown(FindObject("ChatSystem"), false);
+        ShowIfLinked(FindObject("ChatSystem"), false);
     }
 }
 

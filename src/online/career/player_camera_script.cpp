@@ -2,7 +2,7 @@
 
 #include "career/saved_progress.h"
 #include "engine/scene/find.h"
-#include "online/optional_widgets.h"
+#include "engine/scene/showing.h"
 #include "online/vehicle/netplay_sync.h"
 
 namespace driftline {
@@ -15,10 +15,10 @@ void Player_CameraScript::OnFrame() {
     SpawnButton = FindObject("SpawnButton");
     const bool alone = !saved::Multiplayer();
     if (alone) {
-        SetShown(traffikBul, true);
+        ShowIfLinked(traffikBul, true);
     }
     if (alone || (sync && sync->isMine)) {
-        SetShown(SpawnButton, true);
+        ShowIfLinked(SpawnButton, true);
     }
 }
 

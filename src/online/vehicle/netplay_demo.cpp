@@ -5,7 +5,7 @@
 #include "engine/platform/process.h"
 #include "engine/platform/quality.h"
 #include "engine/scene/scenes.h"
-#include "online/optional_widgets.h"
+#include "engine/scene/showing.h"
 #include "online/vehicle/demo_vehicles_netplay.h"
 #include "online/vehicle/sample_rooms.h"
 #include "vehicle/car_controller.h"
@@ -70,7 +70,7 @@ void VKTA_NetplayDemo::Quit() const {
 
 void VKTA_NetplayDemo::OnFirstFrame() {
     if (Network::IsConnectedAndReady()) {
-        SetShown(menu, true);
+        ShowIfLinked(menu, true);
     } else if (reconnectIfFails) {
         ConnectToNetplay();
     }
@@ -103,7 +103,7 @@ void VKTA_NetplayDemo::OnJoinRandomFailed(JoinFailure /*failure*/) {
 
 void VKTA_NetplayDemo::OnJoinedRoom() {
     if (connectedWithThis) {
-        SetShown(menu, true);
+        ShowIfLinked(menu, true);
     }
 }
 

@@ -3,7 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/net/client/network.h"
 #include "engine/ui/input_field.h"
-#include "online/optional_widgets.h"
+#include "engine/scene/showing.h"
+#include "online/optional_label.h"
 #include "online/vehicle/netplay_rows.h"
 #include "online/vehicle/sample_rooms.h"
 #include "vehicle/events.h"
@@ -112,7 +113,7 @@ void VKTA_NetplayManager::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
         row.Get<VKTA_NetplayUIRoom>()->Check(name, fmt::format("{} / {}", room.playerCount, room.maxPlayers));
         roomListEntries[name] = row;
     }
-    SetShown(noRoomsYet, roomListEntries.empty());
+    ShowIfLinked(noRoomsYet, roomListEntries.empty());
 }
 
 void VKTA_NetplayManager::OnLeftRoom() {
@@ -144,10 +145,10 @@ void VKTA_NetplayManager::Show(Screen screen, std::string_view news) const {
     Log::Info("{}", news);
     status->text = news;
     nickPanel->Object().SetActive(screen == Screen::Nickname);
-    SetShown(browseRoomsPanel, screen == Screen::Lobby);
-    SetShown(createRoomButton, screen == Screen::Lobby);
-    SetShown(exitRoomButton, screen == Screen::Room);
-    SetShown(chatLinesPanel, screen == Screen::Room);
+    ShowIfLinked(browseRoomsPanel, screen == Screen::Lobby);
+    ShowIfLinked(createRoomButton, screen == Screen::Lobby);
+    ShowIfLinked(exitRoomButton, screen == Screen::Room);
+    ShowIfLinked(chatLinesPanel, screen == Screen::Room);
 }
 
 void VKTA_NetplayManager::KeepChatLines(int count) {

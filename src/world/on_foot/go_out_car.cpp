@@ -4,7 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/find.h"
-#include "online/optional_widgets.h"
+#include "engine/scene/showing.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/scene_manager.h"
 #include "world/on_foot/player_car_collider.h"
@@ -36,18 +36,18 @@ std::optional<Vec3> FreeGround(Vec3 middleOfCar, Vec3 offset, LayerMask obstacle
 void GoOutCar::OnFirstFrame() {
     Player = ply = FindObject(walkerName);
     pw = ply ? ply->Get<NetworkView>() : nullptr;
-    SetShown(Player, false);
-    SetShown(PlayerControll, false);
+    ShowIfLinked(Player, false);
+    ShowIfLinked(PlayerControll, false);
 }
 
 void GoOutCar::SetWalking(bool walking) const {
     if (!Player) {
         return;
     }
-    SetShown(PlayerControll, walking);
-    SetShown(Player, walking);
+    ShowIfLinked(PlayerControll, walking);
+    ShowIfLinked(Player, walking);
     for (SceneObject* driving : {MobileControll, vkta_Camera, vkta_Cinematic}) {
-        SetShown(driving, !walking);
+        ShowIfLinked(driving, !walking);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "world/on_foot/player_car_collider.h"
 
 #include "engine/scene/find.h"
-#include "online/optional_widgets.h"
+#include "engine/scene/showing.h"
 
 namespace driftline {
 
@@ -11,12 +11,12 @@ void Player_CarCollider::OnCreate() {
 
 // Hiding the character ends its contacts without a word.
 void Player_CarCollider::OnDisable() {
-    SetShown(CarEnter_Button, false);
+    ShowIfLinked(CarEnter_Button, false);
 }
 
 void Player_CarCollider::ShowButtonFor(const Collision& collision, bool shown) const {
     if (collision.collider->Object().HasTag(carTag) || collision.Object().HasTag(carTag)) {
-        SetShown(CarEnter_Button, shown);
+        ShowIfLinked(CarEnter_Button, shown);
     }
 }
 

@@ -1,0 +1,117 @@
+#include "content/online/lobby_screens.h"
+#include "content/online/online_widgets.h"
+#include "engine/net/client/network.h"
+#include "online/career/lobby_manager.h"
+#include "online/career/lobby_rows.h"
+#include "online/career/multiplayer_chat.h"
+
+namespace driftline {
+namespace {
+
+using Lobby = ZK_NetplayLobbyManager;
+
+constexpr int roomScreensOrder = 20;
+constexpr float chatWidth = 430.0f;
+constexpr float chatLogHeight = 150.0f;
+
+void AddChatLog(SceneObject& parent, MultiplayerChat& chat) {
+    SceneObject& log = ScrollList(parent, "ChatLog", {0.0f, chatLogHeight});
+    log.Parent()->Get<ScrollView>()->followsEnd = true;
+    log.Parent()->Get<Image>()->catchesPointer = false;
+    chat.chatText = MakeChatText(Area(log, "ChatInputText"));
+}
+
+void AddChatEntry(SceneObject& bar, MultiplayerChat& chat, NewBehaviourScript& panel) {
+    SceneObject& joining = Growing(Row(bar, "ChatJoinPanel", {}, 8.0f));
+    chat.joinButton_Panel = joining;
+    chat.playerNameInput = Growing(NicknameField(joining, "ChatName"));
+    chat.playerNameInput->Object().SetActive(Network::Nickname().empty());
+    Named(Growing(TextButton(joining, "Join the chat", Bind(chat, &MultiplayerChat::WriteName), {ButtonStyle::Primary})), "JoinChat");
+
+    SceneObject& writing = Hidden(Growing(Row(bar, "ChatPanel", {}, 8.0f)));
+    chat.ChatPanel = writing;
+    const Handler<> send = Bind(panel, &NewBehaviourScript::SendButtonFor);
+    chat.chatInput = Growing(ChatField(writing, "ChatInput", send));
+    IconButton(writing, "SendChat", Icon::Send, send, ButtonStyle::Primary);
+}
+
+/// What is said is always on the screen; opening the chat brings up the field to answer in.
+void AddChat(SceneObject& page, SceneObject& buttons) {
+    SceneObject& object = SceneObject::Create("RoomChat");
+    object.Add<NetworkView>();
+    auto& chat = object.Add<MultiplayerChat>();
+    auto& panel = object.Add<NewBehaviourScript>();
+
+    SceneObject& system = Column(page, "ChatSystem", {Anchor::Left, {screenMargin - 10.0f, 0.0f}, {chatWidth, 0.0f}}, 4.0f);
+    RectOf(system).pivot.y = 0.55f;
+    AddChatLog(system, chat);
+    SceneObject& bar = Hidden(Row(system, "ChatBar", {}, 8.0f));
+    bar.Get<Layout>()->padding.x = 10.0f;
+    AddChatEntry(bar, chat, panel);
+
+    panel.BG_Panel = bar;
+    panel.openPanel = IconButton(buttons, "OpenChat", Icon::Chat, Bind(panel, &NewBehaviourScript::openChat)).Object();
+    Button& close = IconButton(buttons, "CloseChat", Icon::Chat, Bind(panel, &NewBehaviourScript::closeChat), ButtonStyle::Primary);
+    panel.closePanel = Hidden(close).Object();
+}
+
+void BuildPlayerRow(SceneObject& root) {
+    auto& row = Sized(MakeListRow(root), {0.0f, 52.0f}).Add<ZK_UI_PlayerListLine>();
+    IconImage(root, "Icon", Icon::Person, 26.0f, palette::textMuted);
+    row.PlayerNameText = Growing(Named(BodyText(root, "Waiting Player..."), "ListedPlayer"));
+    Button& kick = TextButton(root, "Kick", Bind(row, &ZK_UI_PlayerListLine::KickPlayer), {ButtonStyle::Danger});
+    row.kickButton = Sized(kick, {0.0f, 40.0f}).Object();
+    row.PlayerReadyText = Sized(Aligned(Named(BodyText(root, "", palette::textMuted), "ListedReady"), Anchor::Right), {112.0f, 0.0f});
+}
+
+void AddReadyButton(SceneObject& row, Lobby& lobby) {
+    Button& ready = Growing(TextButton(row, "Ready", Bind(lobby, &Lobby::ReadyButton)));
+    ready.image->color = palette::ink;
+    lobby.readyButton = Named(ready, "ReadyButton").Object();
+    lobby.ReadyButton_Text = ready.GetInChildren<Label>();
+    lobby.readyOnImage = Plate(ready.Object(), "ReadyLamp", {20.0f, 20.0f}, Color::black, 10.0f);
+    lobby.readyOnImage->outlineWidth = 2.0f;
+    lobby.readyOnImage->outlineColor = palette::textMuted;
+}
+
+void AddPlayerList(SceneObject& canvas, Lobby& lobby) {
+    const auto [root, body] = Dialog(canvas, "PlayerListPanel", Network::CurrentRoom()->name, 640.0f);
+    lobby.playerListPanel = Hidden(root);
+    Paragraph(body, "When everybody is ready, the host can start the level afresh for all.");
+    lobby.playerListContent = RoomListWell(body, "PlayerList");
+    lobby.playerListEntryPrefab = Template("PlayerRow", BuildPlayerRow);
+
+    SceneObject& buttons = Row(body, "Buttons");
+    BackButton(buttons, Bind(lobby, &Lobby::BackButton));
+    Named(TextButton(buttons, "Leave", Bind(lobby, &Lobby::LeaveRoom)), "LeaveRoom");
+    AddReadyButton(buttons, lobby);
+    Button& start = TextButton(buttons, "Start", Bind(lobby, &Lobby::StartGameButton), {ButtonStyle::Primary});
+    lobby.startGameButton = Named(start, "StartGame").Object();
+}
+
+void AddKickQuestion(SceneObject& canvas, Lobby& lobby) {
+    const auto [root, body] = Dialog(canvas, "KickPlayerPanel", "Kick");
+    lobby.kickPlayerPanel = Hidden(root);
+    SceneObject& answers = Row(body, "Answers");
+    Growing(TextButton(answers, "Cancel", Bind(root, &SceneObject::SetActive, false))).shortcut = Shortcut::Back;
+    Named(Growing(TextButton(answers, "Kick", Bind(lobby, &Lobby::KickPlayer), {ButtonStyle::Danger})), "ConfirmKick");
+}
+
+}  // namespace
+
+void AddRoomScreens(SceneObject& drivingPage) {
+    if (!Network::InRoom()) {
+        return;
+    }
+    SceneObject& canvas = ScreenCanvas("RoomScreens", roomScreensOrder);
+    canvas.Add<NetworkView>();
+    auto& lobby = canvas.Add<Lobby>();
+    AddPlayerList(canvas, lobby);
+    AddKickQuestion(canvas, lobby);
+
+    SceneObject& buttons = Row(drivingPage, "RoomButtons", {Anchor::TopLeft, {screenMargin + 276.0f, screenMargin}});
+    IconButton(buttons, "Players", Icon::People, Bind(lobby, [&lobby] { lobby.OpenMenu(lobby.playerListPanel); }));
+    AddChat(drivingPage, buttons);
+}
+
+}  // namespace driftline

@@ -1,0 +1,71 @@
+#include "content/people/walking_screens.h"
+
+#include "content/cars/cars.h"
+#include "content/people/walkers.h"
+#include "world/on_foot/character_controll.h"
+#include "world/on_foot/go_out_car.h"
+#include "world/on_foot/touch_controls.h"
+#include "world/reset_car.h"
+
+namespace driftline {
+namespace {
+
+constexpr int walkingOrder = -1;
+constexpr float stickSize = 190.0f;
+constexpr float handleSize = 78.0f;
+/// On the right edge, under the buttons in the corner and above the pedals.
+constexpr Vec2 carButtonsInset{screenMargin, screenMargin + 2.0f * (controlHeight + widgetGap)};
+
+JoyStick& AddStick(SceneObject& page) {
+    Image& back = Plate(page, "Joystick", Vec2::one * stickSize, palette::ink.WithAlpha(0.4f), stickSize);
+    back.outlineWidth = 2.5f;
+    back.outlineColor = Color::white.WithAlpha(0.55f);
+    back.catchesPointer = true;
+    At(back, {Anchor::BottomLeft, Vec2::one * (2.0f * screenMargin + stickSize / 2.0f)});
+    back.Rectangle().pivot = {0.5f, 0.5f};
+    Plate(back.Object(), "Handle", Vec2::one * handleSize, palette::text.WithAlpha(0.9f), handleSize).shadowSize = 10.0f;
+    return back.Object().Add<JoyStick>();
+}
+
+void AddWalkingButtons(SceneObject& canvas, GoOutCar& swap) {
+    const auto run = [&swap] { swap.Player->Get<CharacterControll>()->Run(); };
+    At(RoundButton(canvas, "Run", Icon::Jump, 96.0f, Bind(swap, run)), {Anchor::BottomRight, Vec2::one * (2.0f * screenMargin)});
+    Button& enter = TextButton(canvas, "Get in", Bind(swap, &GoOutCar::SecondClick), {ButtonStyle::Primary, Icon::Door});
+    At(Named(enter, "CarEnter_Button"), {Anchor::Bottom, {0.0f, 2.0f * screenMargin}, {240.0f, 72.0f}});
+}
+
+void AddCarButtons(SceneObject& hud, GoOutCar& swap) {
+    auto& reset = swap.Object().Add<ResetCar>();
+    for (const CarSpec& spec : CarSpecs()) {
+        reset.vehicleNames.push_back(spec.name + "(Clone)");
+    }
+    SceneObject& buttons = Row(hud, "CarButtons", {Anchor::TopRight, carButtonsInset});
+    IconButton(buttons, "SpawnButton", Icon::Restart, Bind(reset, &ResetCar::ResetCarPOS));
+    IconButton(buttons, "GetOut", Icon::Walk, Bind(swap, &GoOutCar::OneClick));
+}
+
+}  // namespace
+
+WalkingControls AddWalkingControls() {
+    SceneObject& canvas = ScreenCanvas("WalkingControls", walkingOrder);
+    auto& lookArea = TouchArea(canvas, "Touchfield").Add<FixedTouchField>();
+    return {canvas, AddStick(canvas), lookArea};
+}
+
+void AddGettingOut(const DrivingView& driving) {
+    const WalkingControls controls = AddWalkingControls();
+    controls.stick.Object().Add<StickKeys>();
+
+    // The character waits high above the level for the one frame before it is hidden.
+    SceneObject& object = SceneObject::Create("GoOutCar", {Vec3::up * 200.0f});
+    object.Add<WalkerSpawner>().templatePath = walkerPath;
+    auto& swap = object.Add<GoOutCar>();
+    swap.MobileControll = driving.hud;
+    swap.vkta_Camera = driving.camera;
+    swap.vkta_Cinematic = driving.cinematicCamera;
+    swap.PlayerControll = controls.root;
+    AddWalkingButtons(controls.root, swap);
+    AddCarButtons(driving.hud, swap);
+}
+
+}  // namespace driftline
