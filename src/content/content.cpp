@@ -5,6 +5,7 @@
 #include "content/online/netplay_vehicles.h"
 #include "content/scenes/scene_builders.h"
 #include "content/weapons/player.h"
+#include "content/people/walkers.h"
 #include "engine/scene/scenes.h"
 
 namespace driftline {
@@ -33,13 +34,13 @@ constexpr SceneEntry sceneTable[] = {
 
     {7, "CarSelection", BuildCarSelectionScene},
 
-    {8, "VKTA_Scene_NetplayLobby", nullptr},
+    {8, "VKTA_Scene_NetplayLobby", BuildNetplayLobbyScene},
 
-    {9, "VKTA_Scene_Blank_Netplay", nullptr},
+    {9, "VKTA_Scene_Blank_Netplay", BuildNetplayDemoScene},
 
     {10, "BikePark", BuildBikeParkScene},
 
-    {11, "TamselCity", nullptr},
+    {11, "TamselCity", BuildTamselCityScene},
 
     {12, "Boot", BuildBootScene},
 
@@ -58,6 +59,7 @@ void RegisterAssets() {
     RegisterShooterAssets();
 
     // World and traffic
+    RegisterWalkers();
 }
 
 }  // namespace

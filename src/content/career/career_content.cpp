@@ -15,6 +15,7 @@
 #include "content/sounds/music.h"
 #include "engine/adverts/house_adverts.h"
 #include "engine/core/data_node.h"
+#include "online/career/player_camera_script.h"
 #include "engine/core/per_run.h"
 
 namespace driftline {
@@ -38,6 +39,7 @@ void BuildCareerCar(SceneObject& root, const CarSpec& spec) {
 
     FitGarageOptions(assembly);
     root.Add<ZK_PlayerManager>().SetAuthoringDefaults();
+    root.Add<Player_CameraScript>();
 }
 
 ZK_PlayerCars ReadCarList() {

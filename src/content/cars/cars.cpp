@@ -81,9 +81,9 @@ DrivingSystems AddDrivingSystems(int preset) {
     auto& scene = AddManager<VKTA_SceneManager>();
     AddManager<VKTA_InputManager>();
     const VKTA_Settings& settings = VKTA_Settings::Instance();
-    settings.VKTACinematicCamera.Place();
+    SceneObject& cinematicCamera = settings.VKTACinematicCamera.Place();
     settings.VKTAFixedCamera.Place();
-    return {scene, *settings.VKTAMainCamera.Place().Get<VKTA_Camera>()};
+    return {scene, *settings.VKTAMainCamera.Place().Get<VKTA_Camera>(), cinematicCamera};
 }
 
 }  // namespace driftline

@@ -29,6 +29,7 @@ Template CarTemplate(std::string_view name);
 struct DrivingSystems {
     VKTA_SceneManager& scene;
     VKTA_Camera& camera;
+    SceneObject& cinematicCamera;
 };
 
 /// For a scene builder, before its cars: the scene manager, the input manager and the player camera. It

@@ -27,8 +27,8 @@ void AddCircle(MeshBuilder& markings, Vec3 centre, float radius, Color color) {
 
 void AddIsland(Scenery& scenery, Vec3 centre, props::Foliage foliage) {
     MeshBuilder island;
-    island.Add(shapes::Cylinder(islandRadius, 0.3f, 28), palette::pavement, {centre});
-    island.Add(shapes::Cylinder(islandRadius - 0.6f, 0.36f, 28), palette::grass, {centre});
+    island.Add(shapes::Cylinder(islandRadius, 0.3f, 28), palette::pavement, centre);
+    island.Add(shapes::Cylinder(islandRadius - 0.6f, 0.36f, 28), palette::grass, centre);
     scenery.AddGround(island, MatteMaterial());
     AddConvexCollider(scenery.Root().AddChild("Island", centre), std::make_shared<Mesh>(shapes::Cylinder(islandRadius, 0.3f, 16)));
     for (const float yaw : {0.0f, 120.0f, 240.0f}) {

@@ -3,6 +3,8 @@
 #include "engine/net/client/network.h"
 #include "online/career/lobby_manager.h"
 #include "online/career/lobby_rows.h"
+#include "career/ui/player_name_tag.h"
+#include "online/career/name_tags.h"
 #include "online/career/multiplayer_chat.h"
 
 namespace driftline {
@@ -10,6 +12,7 @@ namespace {
 
 using Lobby = ZK_NetplayLobbyManager;
 
+constexpr int nameTagsOrder = -5;
 constexpr int roomScreensOrder = 20;
 constexpr float chatWidth = 430.0f;
 constexpr float chatLogHeight = 150.0f;
@@ -97,6 +100,17 @@ void AddKickQuestion(SceneObject& canvas, Lobby& lobby) {
     Named(Growing(TextButton(answers, "Kick", Bind(lobby, &Lobby::KickPlayer), {ButtonStyle::Danger})), "ConfirmKick");
 }
 
+void BuildNameTag(SceneObject& root) {
+    MakeLine(root, UiAxis::Horizontal, 0.0f, {14.0f, 4.0f});
+    RectOf(root).fitWidth = RectOf(root).fitHeight = true;
+    Stretched(Plate(root, "Back", {}, palette::ink.WithAlpha(0.72f), 16.0f));
+    auto& tag = root.Add<ZK_PlayerNameTag>();
+    tag.offset = Vec3::up * 1.5f;
+    tag.cGroup = root.Add<CanvasGroup>();
+    tag.playerName = Named(BodyText(root, ""), "NameTagText");
+    tag.playerName->fontSize = 19.0f;
+}
+
 }  // namespace
 
 void AddRoomScreens(SceneObject& drivingPage) {
@@ -112,6 +126,7 @@ void AddRoomScreens(SceneObject& drivingPage) {
     SceneObject& buttons = Row(drivingPage, "RoomButtons", {Anchor::TopLeft, {screenMargin + 276.0f, screenMargin}});
     IconButton(buttons, "Players", Icon::People, Bind(lobby, [&lobby] { lobby.OpenMenu(lobby.playerListPanel); }));
     AddChat(drivingPage, buttons);
+    ScreenCanvas("NameTags", nameTagsOrder).Add<NameTags>().tagPrefab = Template("NameTag", BuildNameTag);
 }
 
 }  // namespace driftline

@@ -78,7 +78,7 @@ void BuildRunner(SceneObject& root) {
     body.frozenRotation = FrozenAxes::All();
     body.interpolate = true;
     // Without friction it slides along walls and up kerbs.
-    AddCapsuleCollider(root, radius, height, Vec3::up * (height / 2.0f)).material = FrictionlessMaterial();
+    AddCapsuleCollider(root, radius, height, Vec3::up * (height / 2.0f)).material = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0.0f, .frictionCombine = Combine::Minimum});
 
     ownerOnly.parts = {root.Add<TamselCity::Controller>()};
     root.Add<TamselCity::tryPlayer>();

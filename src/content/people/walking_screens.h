@@ -20,7 +20,7 @@ WalkingControls AddWalkingControls();
 struct DrivingView {
     SceneObject& hud;
     SceneObject& camera;
-    SceneObject* cinematicCamera = nullptr;
+    SceneObject& cinematicCamera;
 };
 
 /// For a level with a race manager, and after that: getting out, walking, getting in and the reset button.

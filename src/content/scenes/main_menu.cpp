@@ -11,6 +11,7 @@
 #include "content/screens/pop_ups.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "content/online/lobby_screens.h"
 #include "vehicle/scene_manager.h"
 
 namespace driftline {
@@ -40,8 +41,7 @@ void AddScreens(ZK_MainMenuManager& menu, AdnetAdsScript& adverts) {
 
     AddGarage(menu);
 
-    // The lobby: menu.NetplayBaglayici, onlineMenu and NetplayBenimki
-
+    AddLobbyPages(canvas, menu);
     AddLoadingPage(canvas, menu);
     AddInfoPopUp();
 }

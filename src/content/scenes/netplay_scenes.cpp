@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "online/vehicle/connection_scope.h"
 #include "online/vehicle/netplay_demo.h"
+#include "vehicle_control/camera/camera.h"
 #include "vehicle/scene_manager.h"
 
 namespace driftline {
@@ -29,8 +30,8 @@ void BuildNetplayLobbyScene() {
 void BuildNetplayDemoScene() {
     const Place lot = BuildNetplayLot();
     const DrivingSystems systems = AddDrivingSystems(presets::stable);
-    systems.sceneManager.registerLastVehicleAsPlayer = false;
-    systems.camera.SetWorldPose(overview);
+    systems.scene.registerLastVehicleAsPlayer = false;
+    systems.camera.Object().SetWorldPose(overview);
     AddDrivingHud();
     AddConnectionScope();
 

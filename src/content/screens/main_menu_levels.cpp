@@ -47,7 +47,7 @@ constexpr Entry samples[] = {
     {"ProvingGround", "Proving ground", "Ramps, crashes and tuning", Icon::Cone},
     {"CarSelection", "Car picker", "Try any vehicle for free", Icon::Car},
     {"BikePark", "Bike park", "Jumps on two wheels", Icon::Bike},
-    {"TamselCity", "Tamsel City", "Walk, and borrow a car", Icon::Walk},
+    {"TamselCity", "Tamsel City", "Run through town together", Icon::Walk},
     {"VKTA_Scene_NetplayLobby", "Network lobby", "Rooms and chat", Icon::People},
     {"VKTA_Scene_Blank_Netplay", "Network demo", "An empty lot for company", Icon::Globe},
     {"Boot", "Quick start", "Straight into the city, offline", Icon::Play, true},

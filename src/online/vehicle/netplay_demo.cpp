@@ -11,6 +11,8 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/events.h"
 #include "vehicle/facade.h"
+#include "vehicle_control/camera/camera.h"
+#include "vehicle_control/samples/demo.h"
 #include "vehicle/scene_manager.h"
 
 namespace driftline {
@@ -35,9 +37,12 @@ void VKTA_NetplayDemo::Spawn() {
         return;
     }
     const Pose pose = SpawnPose();
-    if (const VKTA_CarController* previous = VKTA_SceneManager::Instance().activePlayerVehicle) {
-        Network::Destroy(previous->Object());
+    if (VKTA_Camera* camera = VKTA_SceneManager::Instance().activePlayerCamera) {
+        // On a mount it would go with the old car.
+        camera->ChangeCamera(VKTA_Camera::CameraMode::TPS);
+        camera->ResetCamera();
     }
+    VKTA_Demo::RemovePlayerVehicle();
     const Quat heading = Quat{0.0f, pose.rotation.y, 0.0f, pose.rotation.w}.Normalized();
     const std::string path = VKTA_DemoVehicles_Netplay::folder + vehicles[selectedCarIndex].Name();
     if (const SceneObject* car = Network::Spawn(path, pose.position + Vec3::up * dropHeight, heading)) {

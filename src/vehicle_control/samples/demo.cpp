@@ -6,6 +6,8 @@
 #include "vehicle/facade.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle_control/camera/camera.h"
+#include "engine/net/client/network.h"
+#include "online/vehicle/demo_vehicles_netplay.h"
 #include "vehicle_control/samples/demo_vehicles.h"
 
 namespace driftline {
@@ -16,12 +18,20 @@ void VKTA_Demo::Spawn() const {
         return;
     }
     const Pose pose = PrepareSpawn();
-    if (const VKTA_CarController* old = VKTA_SceneManager::PlayerVehicle()) {
-        // It lasts until the end of the frame, and must not collide with its successor meanwhile.
-        old->Object().SetActive(false);
-        old->Object().Destroy();
-    }
+    RemovePlayerVehicle();
     VKTA::SpawnVKT(vehicles[selectedVehicleIndex], pose.position, pose.rotation, true, true, true);
+}
+
+void VKTA_Demo::SpawnNetplay() const {
+    const std::vector<Template>& vehicles = VKTA_DemoVehicles_Netplay::Instance().vehicles;
+    if (!HasIndex(vehicles, selectedVehicleIndex)) {
+        return;
+    }
+    const Pose pose = PrepareSpawn();
+    RemovePlayerVehicle();
+    if (const SceneObject* car = Network::Spawn(vehicles[selectedVehicleIndex].Name(), pose.position, pose.rotation)) {
+        VKTA::RegisterPlayerVehicle(*car->Get<VKTA_CarController>(), true, true);
+    }
 }
 
 void VKTA_Demo::RestartScene() const {
@@ -30,6 +40,14 @@ void VKTA_Demo::RestartScene() const {
 
 void VKTA_Demo::Quit() const {
     Process().Quit();
+}
+
+void VKTA_Demo::RemovePlayerVehicle() {
+    if (const VKTA_CarController* old = VKTA_SceneManager::PlayerVehicle()) {
+        // It lasts until the end of the frame, and must not collide with its successor meanwhile.
+        old->Object().SetActive(false);
+        Network::Destroy(old->Object());
+    }
 }
 
 Pose VKTA_Demo::PrepareSpawn() {
