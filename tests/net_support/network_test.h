@@ -9,7 +9,7 @@ namespace driftline {
 
 /// A world whose client is pointed at a server of the test's own. What the client sends in one frame is
 /// answered in the next.
-class NetworkTest : public WorldTest {
+class NetworkTest : public virtual WorldTest {
 protected:
     NetworkTest();
 

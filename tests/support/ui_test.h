@@ -7,7 +7,7 @@
 namespace driftline {
 
 /// Works the interface as a player does, through the input devices. Each step runs the frames that it needs.
-class UiTest : public WorldTest {
+class UiTest : public virtual WorldTest {
 protected:
     void Feed(DeviceEvent event) {
         Input().Feed(std::move(event));

@@ -6,6 +6,7 @@
 #include "vehicle/settings.h"
 #include "vehicle_control/camera/exterior_cameras.h"
 #include "vehicle_control/hud/character_controller.h"
+#include "world/on_foot/anima.h"
 #include "vehicle_control/hud/visual_dashboard.h"
 
 namespace driftline {
@@ -41,6 +42,25 @@ AnimatorControllerPtr SteeringController() {
     });
 }
 
+/// In an open cab the hands are in plain view, so they and the wheel are turned together.
+void TurnWheelByHand(CarAssembly& assembly, Animator& driver) {
+    const AnimatorState steer{.name = "Steer",
+                              .blendParameter = std::string(VKTA_CharacterController::turnParameter),
+                              .blend = {{-1.0f, SteeringPose(-1.0f)}, {0.0f, SteeringPose(0.0f)}, {1.0f, SteeringPose(1.0f)}}};
+    driver.controller = std::make_shared<AnimatorController>(AnimatorController{.states = {steer}});
+
+    SceneObject& wheel = *assembly.steeringWheel;
+    const Quat upTheColumn = wheel.LocalRotation() * Quat::Euler(-90.0f, 0.0f, 0.0f);
+    SceneObject& hub = wheel.Parent()->AddChild("Column", wheel.LocalPosition(), upTheColumn).AddChild("Hub");
+    wheel.SetParent(&hub);
+
+    auto& hands = assembly.addons.AddChild("Hands").Add<anima>();
+    hands.controller = assembly.car;
+    hands.CharAnim = driver;
+    hands.interior = assembly.addons.GetInChildren<VKTA_Visual_Dashboard>();
+    hands.interior->steeringWheel = hub;
+}
+
 }  // namespace
 
 void FitDashboard(CarAssembly& assembly) {
@@ -69,7 +89,12 @@ void FitDriver(CarAssembly& assembly) {
         limb.castsShadows = false;
         limb.visibleTo = driverVisibleTo;
     });
-    figure.Add<Animator>().controller = SteeringController();
+    auto& animator = figure.Add<Animator>();
+    if (assembly.spec.body == BodyStyle::Tractor) {
+        TurnWheelByHand(assembly, animator);
+        return;
+    }
+    animator.controller = SteeringController();
     assembly.root.Add<VKTA_CharacterController>();
 }
 
