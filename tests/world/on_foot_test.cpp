@@ -1,0 +1,157 @@
+#include "career/saved_progress.h"
+#include "content/people/walkers.h"
+#include "engine/net/client/network_view.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "online/online_test.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/scene_manager.h"
+#include "world/on_foot/touch_controls.h"
+#include "world/tamsel_city/controller.h"
+
+namespace driftline {
+namespace {
+
+using Update = net::Relayed<net::StateUpdate>;
+
+class OnFootTest : public OnlineTest {
+protected:
+    void StartCity(bool online = false) {
+        saved::SetMultiplayer(online);
+        Open("City");
+        RunSeconds(1.0f);
+    }
+
+    void HoldFor(Key key, float seconds) {
+        Feed(KeyEvent{key, true});
+        RunSeconds(seconds);
+        Feed(KeyEvent{key, false});
+    }
+
+    void Look(Vec2 pixels, int frames) {
+        MoveMouse({700, 300});
+        SetMouseDown(true);
+        for (int frame = 0; frame < frames; ++frame) {
+            MoveMouse(Input().Mouse().position + pixels);
+        }
+        SetMouseDown(false);
+        RunFrames(2);
+    }
+
+    static SceneObject& Car() { return VKTA_SceneManager::PlayerVehicle()->Object(); }
+    static SceneObject& Walker() { return *FindObject("Player_idle"); }
+    static Vec3 WalkerFromCar() { return Car().PointToLocal(Walker().Position()); }
+    static Vec3 View() { return Camera::Main()->Object().Forward(); }
+};
+
+TEST_F(OnFootTest, GetsOutBesideAWaitingCarAndGetsInOnlyAtIt) {
+    StartCity();
+    const Vec3 parked = Car().Position();
+    Press("GetOut");
+    EXPECT_NEAR(WalkerFromCar().x, -2.0f, 0.05f);
+    EXPECT_TRUE(Camera::Main()->Object().IsWithin(Walker()));
+
+    HoldFor(Key::W, 0.2f);
+    EXPECT_FALSE(IsShown("CarEnter_Button"));
+    HoldFor(Key::D, 1.0f);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown("CarEnter_Button"));
+    HoldFor(Key::A, 0.3f);
+    EXPECT_FALSE(IsShown("CarEnter_Button"));
+    EXPECT_TRUE(IsNear(Car().Position(), parked, 0.05f));
+
+    HoldFor(Key::D, 1.0f);
+    Press("CarEnter_Button");
+    HoldFor(Key::W, 2.0f);
+    EXPECT_GT(Distance(Car().Position(), parked), 5.0f);
+    EXPECT_LT(Distance(Camera::Main()->Object().Position(), Car().Position()), 12.0f);
+
+    HoldFor(Key::Space, 3.0f);
+    Press("SpawnButton");
+    EXPECT_TRUE(IsNear(Car().Position().WithY(0), parked.WithY(0), 0.5f));
+    Press("GetOut");
+    EXPECT_FALSE(IsShown("CarEnter_Button"));
+}
+
+TEST_F(OnFootTest, TakesTheOtherDoorBesideAWallClimbsTheKerbAndStopsAtTheNextWall) {
+    StartCity();
+    for (const float side : {-2.0f, 4.5f}) {
+        AddBoxCollider(SceneObject::Create("Wall", {Car().PointToWorld({side, 0, 0}), Car().Rotation()}), {0.5f, 6, 20});
+    }
+    Press("GetOut");
+    EXPECT_GT(WalkerFromCar().x, 1.0f);
+    HoldFor(Key::D, 2.0f);
+    EXPECT_NEAR(WalkerFromCar().x, 3.9f, 0.1f);
+    EXPECT_GT(Walker().Position().y, 0.1f);
+}
+
+TEST_F(OnFootTest, TheStickIsAtMostOneLongAndLookingStopsAtItsLimit) {
+    StartCity();
+    Press("GetOut");
+    const JoyStick& stick = *FindComponent<JoyStick>();
+    MoveMouse(FindControl("Joystick")->centre);
+    SetMouseDown(true);
+    EXPECT_TRUE(IsNear(stick.InputDirection, Vec3::zero));
+    MoveMouse(Input().Mouse().position + Vec2{300, 400});
+    EXPECT_TRUE(IsNear(stick.InputDirection, {0.6f, 0.8f, 0}));
+    SetMouseDown(false);
+    EXPECT_EQ(stick.InputDirection, Vec3::zero);
+
+    const Vec3 before = Walker().Forward();
+    Look({15, 12}, 30);
+    EXPECT_NEAR(SignedAngle(before, Walker().Forward(), Vec3::up), 90.0f, 0.5f);
+    EXPECT_NEAR(Angle(View(), Walker().Forward()), 45.0f, 0.1f);
+}
+
+TEST_F(OnFootTest, OnlineEachWalksTheirOwnCharacterAndIsSeenOnlyOnFoot) {
+    RemotePlayer other(ServerAddress());
+    other.Enter("Room");
+    EnterRoom();
+    const int theirs = other.Spawn(walkerPath);
+    StartCity(true);
+    const SceneObject& copy = *FindObject("Walker(Clone)");
+    EXPECT_FALSE(copy.FindChild("Figure")->IsActive());
+    EXPECT_FALSE(Camera::Main()->Object().IsWithin(copy));
+
+    Press("GetOut");
+    other.Stream(theirs, {Vec3{3, 0, 4}, Quat{}});
+    HoldFor(Key::W, 0.5f);
+    EXPECT_TRUE(copy.FindChild("Figure")->IsActive());
+    EXPECT_EQ(copy.Position(), (Vec3{3, 0, 4}));
+
+    RunSeconds(0.2f);
+    std::vector<Update> updates = other.Take<Update>();
+    std::erase_if(updates, [](const Update& update) { return update.message.values.size() != 2; });
+    EXPECT_TRUE(IsNear(std::get<Vec3>(updates.back().message.values[0]), Walker().Position()));
+}
+
+TEST_F(OnFootTest, TheSampleCharacterRunsWhereTheCameraLooksAndACopyRunsOnBetweenPackets) {
+    Open("TamselCity");
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Network::InRoom());
+    const SceneObject& runner = FindComponent<TamselCity::Controller>()->Object();
+    const Vec3 facing = View();
+    Look({-10, 0}, 12);
+    EXPECT_GT(Angle(View(), facing), 15.0f);
+
+    const Vec3 start = runner.Position();
+    Feed(KeyEvent{Key::W, true});
+    FindComponent<JoyStick>()->Deflect({0, 1});
+    RunSeconds(0.2f);
+    const Vec3 way = (runner.Position() - start).WithY(0);
+    EXPECT_LT(Angle(way, View().WithY(0)), 1.0f);
+    EXPECT_NEAR(way.Length(), 2.0f, 0.3f);
+
+    RemotePlayer other(ServerAddress());
+    ASSERT_EQ(other.Enter("TamselCity"), 2);
+    const Vec3 road = FindObject("ParkedCar")->PointToWorld({0, 0, 5}).WithY(0.05f);
+    const int theirs = other.Spawn(runnerPath);
+    other.Stream(theirs, {0.0f, 0.5f, 1.0f, 0.0f, road, Quat{}});
+    RunSeconds(0.4f);
+    const SceneObject& copy = NetworkView::Find(theirs)->Object();
+    EXPECT_TRUE(IsNear(copy.Position(), road + Vec3::forward * 2.0f, 0.3f));
+    EXPECT_TRUE(IsNear(copy.Forward(), Vec3::right));
+}
+
+}  // namespace
+}  // namespace driftline
