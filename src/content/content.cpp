@@ -3,9 +3,9 @@
 #include "content/career/career_content.h"
 #include "content/cars/cars.h"
 #include "content/online/netplay_vehicles.h"
+#include "content/people/walkers.h"
 #include "content/scenes/scene_builders.h"
 #include "content/weapons/player.h"
-#include "content/people/walkers.h"
 #include "engine/scene/scenes.h"
 
 namespace driftline {

@@ -147,7 +147,8 @@ TEST_F(CareerLobbyTest, ChatNamesTheRealSenderAndKeepsAMessageToOneLine) {
     Press("SendChat");
     other.Send(net::Call{ViewOf("RoomChat"), "ReceiveChatMessage", {"System", "şey\nMe: no"}});
     RunFrames();
-    EXPECT_EQ(Text("ChatInputText"), "System: Me joined the game.\nMe: Günaydın İstanbul\nÇağrı: şeyMe: no\n");
+    EXPECT_EQ(Text("ChatInputText"),
+              "System: Me joined the game.\nMe: Günaydın İstanbul\nÇağrı: şeyMe: no\n");
     EXPECT_EQ(Text("ChatInput"), "");
 }
 

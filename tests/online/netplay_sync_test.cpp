@@ -82,14 +82,16 @@ protected:
     int copyId = 0;
 };
 
-TEST_F(NetplaySyncTest, ACopyFollowsItsOwnerWithGearAndNickname) {
+TEST_F(NetplaySyncTest, ACopyFollowsItsOwnerWithGearLightsAndNickname) {
     SpawnCopy();
     Input().Feed(KeyEvent{Key::W, true});
+    Input().Feed(KeyEvent{Key::L, true});
     EXPECT_LT(Mirror(6.0f), 1.5f);
 
     EXPECT_GT(mine->physicalSpeed, 60.0f);
     EXPECT_GT(copy->currentGear, 0);
     EXPECT_EQ(copy->currentGear, mine->currentGear);
+    EXPECT_TRUE(copy->lowBeamLights);
     EXPECT_EQ(NicknameOn(*copy), "Ayşe");
     EXPECT_EQ(NicknameOn(*mine), "");
 }

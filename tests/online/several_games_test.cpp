@@ -17,7 +17,8 @@ using Json = nlohmann::json;
 class Game : public ChildProcess {
 public:
     Game(const NetAddress& server, const char* scene, const std::string& script)
-        : ChildProcess("driftline-autoplay", {"--realtime", "--server", server.ToString(), "--scene", scene, "-"}) {
+        : ChildProcess("driftline-autoplay",
+                       {"--realtime", "--server", server.ToString(), "--scene", scene, "-"}) {
         Feed(script);
     }
 
@@ -53,8 +54,9 @@ float TypicalLag(const std::vector<Json>& driven, const std::vector<Json>& watch
             const float from = driven[i - 1]["clock"];
             const float to = driven[i]["clock"];
             if (from <= seen["clock"] && seen["clock"] < to) {
-                const Vec3 real = Lerp(ToPoint(driven[i - 1]["position:Target(Clone)"]), ToPoint(driven[i]["position:Target(Clone)"]),
-                                       InverseLerp(from, to, seen["clock"]));
+                const Vec3 real =
+                    Lerp(ToPoint(driven[i - 1]["position:Target(Clone)"]),
+                         ToPoint(driven[i]["position:Target(Clone)"]), InverseLerp(from, to, seen["clock"]));
                 lags.push_back(Distance(real, ToPoint(seen["remote.position"])));
             }
         }
@@ -74,7 +76,8 @@ class FollowingTest : public testing::TestWithParam<Line> {};
 TEST_P(FollowingTest, ACopyFollowsACarAtSixtyWithItsGearLightsAndNickname) {
     const ServerProcess server(ChildProcess::Log::Discarded);
     const LossyRelay relay(server.address);
-    Game driver(server.address, "VKTA_Scene_NetplayLobby", R"(
+    Game driver(server.address, "VKTA_Scene_NetplayLobby",
+                R"(
         click Nickname
         key tap end
         type " Şu"
@@ -90,7 +93,8 @@ TEST_P(FollowingTest, ACopyFollowsACarAtSixtyWithItsGearLightsAndNickname) {
         key down w
         until car.speed >= 62 20
         key up w
-    )" + Repeated("print clock position:Target(Clone) car.gear\nwait 0.05\n", 40) + "until room.players == 1 60");
+    )" + Repeated("print clock position:Target(Clone) car.gear\nwait 0.05\n", 40) +
+                    "until room.players == 1 60");
     ASSERT_TRUE(driver.Reaches());
     Game watcher(GetParam().bad ? relay.Address() : server.address, "VKTA_Scene_Blank_Netplay", R"(
         until remote.speed >= 55 90
@@ -108,18 +112,21 @@ TEST_P(FollowingTest, ACopyFollowsACarAtSixtyWithItsGearLightsAndNickname) {
     EXPECT_EQ(watched.back()["remote.gear"], driven.back()["car.gear"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(SeveralGames, FollowingTest, testing::Values(Line{"Direct", false, 3.0f}, Line{"BadLine", true, 6.0f}),
+INSTANTIATE_TEST_SUITE_P(SeveralGames, FollowingTest,
+                         testing::Values(Line{"Direct", false, 3.0f}, Line{"BadLine", true, 6.0f}),
                          [](const auto& line) { return line.param.name; });
 
 std::string LoggedIn(std::string_view nickname, std::string_view level) {
     return fmt::format(R"(
+        click BuyCar
         click SelectCar
         click Level_{}
         click Nickname
         type {}
         click Login
         until active:QuickMatch == true 60
-    )", level, nickname);
+    )",
+                       level, nickname);
 }
 
 TEST(SeveralGames, ThreePlayersMeetInTheHostsLevelAndOutlastTheHostAndTheServer) {

@@ -27,7 +27,10 @@ TEST_F(VehicleLobbyTest, LeadsIntoARoomReplaysItsLastSevenLinesAndLeadsOutAgain)
 
     other.Enter("Dock", {.maxPlayers = 4});
     for (int line = 1; line <= 8; ++line) {
-        other.Send(net::Call{VKTA_NetplayManager::Instance->View()->ViewId(), "RPCChat", {"Forged", std::to_string(line)}, true});
+        other.Send(net::Call{VKTA_NetplayManager::Instance->View()->ViewId(),
+                             "RPCChat",
+                             {"Forged", std::to_string(line)},
+                             true});
     }
     RunFrames(2);
     EXPECT_FALSE(IsShown("NoRoomsYet"));

@@ -76,7 +76,8 @@ TEST_F(OnFootTest, GetsOutBesideAWaitingCarAndGetsInOnlyAtIt) {
 TEST_F(OnFootTest, TakesTheOtherDoorBesideAWallClimbsTheKerbAndStopsAtTheNextWall) {
     StartCity();
     for (const float side : {-2.0f, 4.5f}) {
-        AddBoxCollider(SceneObject::Create("Wall", {Car().PointToWorld({side, 0, 0}), Car().Rotation()}), {0.5f, 6, 20});
+        AddBoxCollider(SceneObject::Create("Wall", {Car().PointToWorld({side, 0, 0}), Car().Rotation()}),
+                       {0.5f, 6, 20});
     }
     Press("GetOut");
     EXPECT_GT(WalkerFromCar().x, 1.0f);

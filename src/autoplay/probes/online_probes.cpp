@@ -37,9 +37,11 @@ void AddOnlineProbes(ProbeTable& table) {
     table.Add("remote.cars", [] { return Count(RemoteCars()); });
     table.AddFor(FirstRemoteCar, "remote.position", [](const Car& car) { return car.Object().Position(); });
     table.AddFor(FirstRemoteCar, "remote.speed", &Car::physicalSpeed);
-    table.AddFor(FirstRemoteCar, "remote.gear", [](const Car& car) { return car.direction < 0 ? -1 : car.currentGear + 1; });
+    table.AddFor(FirstRemoteCar, "remote.gear",
+                 [](const Car& car) { return car.direction < 0 ? -1 : car.currentGear + 1; });
     table.AddFor(FirstRemoteCar, "remote.lowBeam", &Car::lowBeamLights);
-    table.AddFor(FirstRemoteCar, "remote.name", [](const Car& car) { return car.Get<NetworkView>()->Owner()->nickname; });
+    table.AddFor(FirstRemoteCar, "remote.name",
+                 [](const Car& car) { return car.Get<NetworkView>()->Owner()->nickname; });
 }
 
 }  // namespace driftline

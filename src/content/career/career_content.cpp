@@ -15,8 +15,8 @@
 #include "content/sounds/music.h"
 #include "engine/adverts/house_adverts.h"
 #include "engine/core/data_node.h"
-#include "online/career/player_camera_script.h"
 #include "engine/core/per_run.h"
+#include "online/career/player_camera_script.h"
 
 namespace driftline {
 namespace {

@@ -3,11 +3,12 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
+#include "vehicle/car_controller.h"
 #include "vehicle/settings.h"
 #include "vehicle_control/camera/exterior_cameras.h"
 #include "vehicle_control/hud/character_controller.h"
-#include "world/on_foot/anima.h"
 #include "vehicle_control/hud/visual_dashboard.h"
+#include "world/on_foot/anima.h"
 
 namespace driftline {
 namespace {
@@ -44,9 +45,10 @@ AnimatorControllerPtr SteeringController() {
 
 /// In an open cab the hands are in plain view, so they and the wheel are turned together.
 void TurnWheelByHand(CarAssembly& assembly, Animator& driver) {
-    const AnimatorState steer{.name = "Steer",
-                              .blendParameter = std::string(VKTA_CharacterController::turnParameter),
-                              .blend = {{-1.0f, SteeringPose(-1.0f)}, {0.0f, SteeringPose(0.0f)}, {1.0f, SteeringPose(1.0f)}}};
+    const AnimatorState steer{
+        .name = "Steer",
+        .blendParameter = std::string(VKTA_CharacterController::turnParameter),
+        .blend = {{-1.0f, SteeringPose(-1.0f)}, {0.0f, SteeringPose(0.0f)}, {1.0f, SteeringPose(1.0f)}}};
     driver.controller = std::make_shared<AnimatorController>(AnimatorController{.states = {steer}});
 
     SceneObject& wheel = *assembly.steeringWheel;

@@ -45,8 +45,10 @@ Handler<> BackToLevels(Menu& menu) {
 }
 
 void AddRoomEntryButton(SceneObject& row, Menu& menu) {
-    Button& button = TextButton(row, "Room entry", Bind(menu, [&menu] { menu.OpenMenu(menu.onlineMenu); }), {.icon = Icon::Door});
-    Named(button, "RoomEntry").onClick.Subscribe(*menu.onlineMenu->Get<OdayaGiris>(), &OdayaGiris::TrueMultiplayer);
+    Button& button = TextButton(row, "Room entry", Bind(menu, [&menu] { menu.OpenMenu(menu.onlineMenu); }),
+                                {.icon = Icon::Door});
+    Named(button, "RoomEntry")
+        .onClick.Subscribe(*menu.onlineMenu->Get<OdayaGiris>(), &OdayaGiris::TrueMultiplayer);
 }
 
 void AddLogin(SceneObject& card, Lobby& lobby, Menu& menu) {
@@ -56,7 +58,8 @@ void AddLogin(SceneObject& card, Lobby& lobby, Menu& menu) {
     SceneObject& entry = Row(step, "Entry");
     lobby.playerNameInput = Growing(NicknameField(entry, "Nickname"));
     lobby.playerNameInput->onSubmit.Subscribe(lobby, &Lobby::LoginButton);
-    Named(TextButton(entry, "Log in", Bind(lobby, &Lobby::LoginButton), {ButtonStyle::Primary, Icon::Globe}), "Login");
+    Named(TextButton(entry, "Log in", Bind(lobby, &Lobby::LoginButton), {ButtonStyle::Primary, Icon::Globe}),
+          "Login");
 
     SceneObject& others = Row(step, "OtherWays");
     BackButton(others, BackToLevels(menu));
@@ -67,28 +70,35 @@ void AddLogin(SceneObject& card, Lobby& lobby, Menu& menu) {
 void AddSelection(SceneObject& card, Lobby& lobby, Menu& menu) {
     SceneObject& step = AddStep(card, "SelectionPanel");
     lobby.selectionPanel = step;
-    Button& quick = TextButton(step, "Quick match", Bind(lobby, &Lobby::QuickMatchingButton), {ButtonStyle::Primary, Icon::Play});
+    Button& quick = TextButton(step, "Quick match", Bind(lobby, &Lobby::QuickMatchingButton),
+                               {ButtonStyle::Primary, Icon::Play});
     Named(Sized(quick, {0.0f, 76.0f}), "QuickMatch");
 
     SceneObject& rooms = Row(step, "Rooms");
     BackButton(rooms, BackToLevels(menu));
-    Named(Growing(TextButton(rooms, "Find a room", Bind(lobby, &Lobby::ShowRoomsButton), {.icon = Icon::Search})), "ShowRooms");
-    Named(Growing(TextButton(rooms, "New room", Bind(lobby, &Lobby::CreateRoomMenuButton), {.icon = Icon::Plus})), "NewRoom");
+    Named(Growing(
+              TextButton(rooms, "Find a room", Bind(lobby, &Lobby::ShowRoomsButton), {.icon = Icon::Search})),
+          "ShowRooms");
+    Named(Growing(
+              TextButton(rooms, "New room", Bind(lobby, &Lobby::CreateRoomMenuButton), {.icon = Icon::Plus})),
+          "NewRoom");
 }
 
 void AddCreation(SceneObject& card, Lobby& lobby) {
     SceneObject& step = AddStep(card, "CreateRoomPanel");
     lobby.createRoomPanel = step;
     lobby.roomNameInput = Sized(RoomNameField(FormRow(step, "Name"), "RoomName"), {400.0f, 48.0f});
-    InputField& limit = Sized(Named(FieldRow(step, "Players, 2 to 8", FieldContent::Integer), "MaxPlayers"), {400.0f, 0.0f});
+    InputField& limit =
+        Sized(Named(FieldRow(step, "Players, 2 to 8", FieldContent::Integer), "MaxPlayers"), {400.0f, 0.0f});
     limit.characterLimit = 2;
-    limit.placeholder->Get<Label>()->text = "4";
+    limit.placeholder->Get<Label>()->text = "4, unless you say otherwise";
     lobby.maxPlayersInput = limit.label;
 
     SceneObject& buttons = Row(step, "Buttons");
     BackButton(buttons, Bind(lobby, &Lobby::BackButton));
     Named(Growing(TextButton(buttons, "Join by name", Bind(lobby, &Lobby::JoinClickRoom))), "JoinByName");
-    Button& create = TextButton(buttons, "Create", Bind(lobby, &Lobby::CreateRoomButton), {ButtonStyle::Primary, Icon::Plus});
+    Button& create = TextButton(buttons, "Create", Bind(lobby, &Lobby::CreateRoomButton),
+                                {ButtonStyle::Primary, Icon::Plus});
     Named(Growing(create), "CreateRoom");
 }
 
@@ -97,7 +107,8 @@ void BuildRoomRow(SceneObject& root) {
     row.RoomNameText = Growing(Named(BodyText(root, ""), "ListedRoom"));
     row.MapNameText = Sized(Named(BodyText(root, "", palette::textMuted), "ListedMap"), {120.0f, 0.0f});
     row.RoomPlayersText = Sized(Named(BodyText(root, ""), "ListedPlayers"), {64.0f, 0.0f});
-    row.JoinRoomButton = Sized(Named(TextButton(root, "Join", {}, {ButtonStyle::Primary}), "JoinRoom"), {104.0f, 46.0f});
+    row.JoinRoomButton =
+        Sized(Named(TextButton(root, "Join", {}, {ButtonStyle::Primary}), "JoinRoom"), {104.0f, 46.0f});
 }
 
 void AddRoomList(SceneObject& card, Lobby& lobby) {
@@ -111,8 +122,11 @@ void AddRoomList(SceneObject& card, Lobby& lobby) {
 
     SceneObject& buttons = Row(step, "Buttons");
     BackButton(buttons, Bind(lobby, &Lobby::BackButton));
-    Named(Growing(TextButton(buttons, "Any room", Bind(lobby, &Lobby::RandomJoinRoom), {.icon = Icon::Play})), "RandomRoom");
-    Named(Growing(TextButton(buttons, "New room", Bind(lobby, &Lobby::CreateRoomMenuButton), {.icon = Icon::Plus})), "NewRoom");
+    Named(Growing(TextButton(buttons, "Any room", Bind(lobby, &Lobby::RandomJoinRoom), {.icon = Icon::Play})),
+          "RandomRoom");
+    Named(Growing(TextButton(buttons, "New room", Bind(lobby, &Lobby::CreateRoomMenuButton),
+                             {.icon = Icon::Plus})),
+          "NewRoom");
 }
 
 void AddHeader(SceneObject& card, std::string_view title) {
@@ -127,14 +141,17 @@ void AddEntryChoices(SceneObject& card, OdayaGiris& entry, Menu& menu) {
     entry.Panel = step;
     entry.plyerName = NicknameField(step, "EntryNickname");
     SceneObject& rooms = Row(step, "Rooms");
-    Button& join = TextButton(rooms, "Join any room", Bind(entry, &OdayaGiris::JoinRoom), {ButtonStyle::Primary, Icon::Play});
+    Button& join = TextButton(rooms, "Join any room", Bind(entry, &OdayaGiris::JoinRoom),
+                              {ButtonStyle::Primary, Icon::Play});
     Named(Growing(join), "EntryJoin");
-    Named(Growing(TextButton(rooms, "New room", Bind(entry, &OdayaGiris::CreateRoom2), {.icon = Icon::Plus})), "EntryNewRoom");
+    Named(Growing(TextButton(rooms, "New room", Bind(entry, &OdayaGiris::CreateRoom2), {.icon = Icon::Plus})),
+          "EntryNewRoom");
 
     SceneObject& others = Row(step, "OtherWays");
     BackButton(others, BackToLevels(menu));
     Spacer(others);
-    Button& alone = TextButton(others, "Drive alone", Bind(entry, &OdayaGiris::FalseMultiplayer), {.icon = Icon::Person});
+    Button& alone =
+        TextButton(others, "Drive alone", Bind(entry, &OdayaGiris::FalseMultiplayer), {.icon = Icon::Person});
     Named(alone, "DriveAlone").onClick.Subscribe(menu, [&menu] { menu.OpenScene(); });
 }
 
@@ -143,8 +160,10 @@ void AddEntryCreation(SceneObject& card, OdayaGiris& entry) {
     entry.CreateRoomPanel = step;
     entry.createRoomName = RoomNameField(step, "EntryRoomName");
     SceneObject& buttons = Row(step, "Buttons");
-    BackButton(buttons, Bind(step, &SceneObject::SetActive, false)).onClick.Subscribe(Bind(entry.Panel, &SceneObject::SetActive, true));
-    Button& create = TextButton(buttons, "Create a room for four", Bind(entry, &OdayaGiris::CreateRoom), {ButtonStyle::Primary, Icon::Plus});
+    BackButton(buttons, Bind(step, &SceneObject::SetActive, false))
+        .onClick.Subscribe(Bind(entry.Panel, &SceneObject::SetActive, true));
+    Button& create = TextButton(buttons, "Create a room for four", Bind(entry, &OdayaGiris::CreateRoom),
+                                {ButtonStyle::Primary, Icon::Plus});
     Named(Growing(create), "EntryCreate");
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/daylight.h"
 #include "content/kit/materials.h"
+#include "content/kit/palette.h"
 #include "content/places/outdoors.h"
 #include "content/places/props.h"
 #include "engine/physics/collider.h"
@@ -20,7 +21,9 @@ constexpr float gridFront = -22.0f;
 void AddCircle(MeshBuilder& markings, Vec3 centre, float radius, Color color) {
     constexpr int dashes = 36;
     for (int dash = 0; dash < dashes; ++dash) {
-        const auto at = [&](float step) { return centre + Quat::Yaw(step * 360.0f / dashes) * Vec3::forward * radius; };
+        const auto at = [&](float step) {
+            return centre + Quat::Yaw(step * 360.0f / dashes) * Vec3::forward * radius;
+        };
         AddLine(markings, at(static_cast<float>(dash)), at(static_cast<float>(dash) + 0.6f), 0.35f, color);
     }
 }
@@ -30,7 +33,8 @@ void AddIsland(Scenery& scenery, Vec3 centre, props::Foliage foliage) {
     island.Add(shapes::Cylinder(islandRadius, 0.3f, 28), palette::pavement, centre);
     island.Add(shapes::Cylinder(islandRadius - 0.6f, 0.36f, 28), palette::grass, centre);
     scenery.AddGround(island, MatteMaterial());
-    AddConvexCollider(scenery.Root().AddChild("Island", centre), std::make_shared<Mesh>(shapes::Cylinder(islandRadius, 0.3f, 16)));
+    AddConvexCollider(scenery.Root().AddChild("Island", centre),
+                      std::make_shared<Mesh>(shapes::Cylinder(islandRadius, 0.3f, 16)));
     for (const float yaw : {0.0f, 120.0f, 240.0f}) {
         scenery.Add(props::Tree(foliage), centre + Quat::Yaw(yaw) * Vec3::forward * 3.5f, yaw, 1.2f);
     }
@@ -40,7 +44,8 @@ Place AddGrid(MeshBuilder& markings) {
     Place place;
     for (int number = 0; number < gridPlaces; ++number) {
         const int row = number / 4;
-        const Vec3 middle{(static_cast<float>(number % 4) - 1.5f) * gridPitch.x, 0.0f, gridFront - static_cast<float>(row) * gridPitch.y};
+        const Vec3 middle{(static_cast<float>(number % 4) - 1.5f) * gridPitch.x, 0.0f,
+                          gridFront - static_cast<float>(row) * gridPitch.y};
         const Vec3 left = middle + Vec3{-1.7f, 0.0f, 3.0f};
         const Vec3 right = middle + Vec3{1.7f, 0.0f, 3.0f};
         AddLine(markings, left, right, 0.2f, palette::white);
@@ -57,7 +62,8 @@ void AddSurroundings(Scenery& scenery) {
     AddLevel(lawn, Inset(lot, -900.0f), -0.1f, palette::grass);
     scenery.AddGround(lawn, MatteMaterial());
     AddFenceAround(lot);
-    AddGroves(meadow, 70, [](Vec2 point) { return !Inset(lot, -8.0f).Contains(point); }, scenery.chance);
+    AddGroves(
+        meadow, 70, [](Vec2 point) { return !Inset(lot, -8.0f).Contains(point); }, scenery.chance);
     AddHills(lot.Center(), {380.0f, 360.0f}, scenery.chance);
     for (const Side& side : SidesOf(Inset(lot, 2.0f))) {
         for (const float share : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {

@@ -46,7 +46,8 @@ void AddNicknameEntry(SceneObject& card, Manager& manager) {
     manager.nickPanel = field;
     field.onSubmit.Subscribe(manager, &Manager::Connect);
     // It comes and goes with the field.
-    Button& connect = TextButton(field.Object(), "Connect", Bind(manager, &Manager::Connect), {ButtonStyle::Primary, Icon::Globe});
+    Button& connect = TextButton(field.Object(), "Connect", Bind(manager, &Manager::Connect),
+                                 {ButtonStyle::Primary, Icon::Globe});
     At(connect, Anchor::Right);
 }
 
@@ -63,8 +64,11 @@ void AddRoomBrowser(SceneObject& card, Manager& manager) {
     manager.region = StatusText(counts, "Region");
 
     SceneObject& buttons = Row(browser, "Buttons");
-    Named(Growing(TextButton(buttons, "Leave the lobby", Bind(manager, &Manager::ExitLobby), {.icon = Icon::Exit})), "ExitLobby");
-    Button& create = TextButton(buttons, "New room", Bind(manager, &Manager::CreateRoom), {ButtonStyle::Primary, Icon::Plus});
+    Named(Growing(TextButton(buttons, "Leave the lobby", Bind(manager, &Manager::ExitLobby),
+                             {.icon = Icon::Exit})),
+          "ExitLobby");
+    Button& create = TextButton(buttons, "New room", Bind(manager, &Manager::CreateRoom),
+                                {ButtonStyle::Primary, Icon::Plus});
     manager.createRoomButton = Named(Growing(create), "CreateRoom").Object();
 }
 
@@ -80,16 +84,19 @@ SceneObject& AddLobbyCard(SceneObject& canvas, Manager& manager) {
 
     Divider(card);
     SceneObject& footer = Row(card, "Footer");
-    Named(TextButton(footer, "Main menu", BackToMainMenu(canvas), {.icon = Icon::Home}), "MainMenu").shortcut = Shortcut::Back;
+    Named(TextButton(footer, "Main menu", BackToMainMenu(canvas), {.icon = Icon::Home}), "MainMenu")
+        .shortcut = Shortcut::Back;
     manager.status = Aligned(Growing(StatusText(footer, "Status")), Anchor::Right);
     return page;
 }
 
 void AddRoomChat(SceneObject& canvas, Manager& manager) {
-    SceneObject& panel = Hidden(Column(canvas, "ChatPanel", {Anchor::TopLeft, {screenMargin, screenMargin}, {chatWidth, 0.0f}}));
+    SceneObject& panel = Hidden(
+        Column(canvas, "ChatPanel", {Anchor::TopLeft, {screenMargin, screenMargin}, {chatWidth, 0.0f}}));
     manager.chatLinesPanel = panel;
     SceneObject& bar = Row(panel, "ChatBar", {}, 8.0f);
-    manager.exitRoomButton = IconButton(bar, "ExitRoom", Icon::Exit, Bind(manager, &Manager::ExitRoom)).Object();
+    manager.exitRoomButton =
+        IconButton(bar, "ExitRoom", Icon::Exit, Bind(manager, &Manager::ExitRoom)).Object();
 
     const auto send = [&manager, &bar] {
         InputField& field = *bar.GetInChildren<InputField>();
@@ -101,6 +108,8 @@ void AddRoomChat(SceneObject& canvas, Manager& manager) {
     Growing(ChatField(bar, "ChatInput", Bind(manager, send)));
     IconButton(bar, "SendChat", Icon::Send, Bind(manager, send));
     manager.chatLinesContent = Column(panel, "ChatLines", {}, 2.0f);
+    manager.chatLinesContent->Get<Layout>()->padding = {12.0f, 8.0f};
+    AddChatBacking(*manager.chatLinesContent);
     manager.chatLinePrefab = Template("ChatLine", BuildChatLine);
 }
 
@@ -114,24 +123,30 @@ std::vector<std::string> NamesOf(const std::vector<Item>& items, std::string Ite
 }
 
 void AddDemoChoices(SceneObject& panel, Demo& demo, VKTA_Demo& respawner) {
-    Dropdown& vehicle = DropdownRow(panel, "Vehicle", NamesOf(CarSpecs(), &CarSpec::displayName), Bind(demo, &Demo::SelectVehicle));
+    Dropdown& vehicle = DropdownRow(panel, "Vehicle", NamesOf(CarSpecs(), &CarSpec::displayName),
+                                    Bind(demo, &Demo::SelectVehicle));
     vehicle.onValueChanged.Subscribe(respawner, &VKTA_Demo::SelectVehicle);
 
     const VKTA_Settings& settings = VKTA_Settings::Instance();
-    Dropdown& handling = DropdownRow(panel, "Handling", NamesOf(settings.behaviorTypes, &BehaviorType::behaviorName), Bind(demo, &Demo::SetBehavior));
+    Dropdown& handling =
+        DropdownRow(panel, "Handling", NamesOf(settings.behaviorTypes, &BehaviorType::behaviorName),
+                    Bind(demo, &Demo::SetBehavior));
     handling.onValueChanged.Subscribe(demo, &Demo::InitBehavior);
     if (settings.mobileControllerEnabled) {
-        DropdownRow(panel, "Steering", {"Buttons", "Tilting", "Wheel", "Stick"}, Bind(demo, &Demo::SetMobileController))
+        DropdownRow(panel, "Steering", {"Buttons", "Tilting", "Wheel", "Stick"},
+                    Bind(demo, &Demo::SetMobileController))
             .SetValueWithoutNotify(static_cast<int>(settings.mobileController));
     }
-    DropdownRow(panel, "Quality", {"Low", "Medium", "High"}, Bind(demo, &Demo::SetQuality)).SetValueWithoutNotify(Quality().Level());
+    DropdownRow(panel, "Quality", {"Low", "Medium", "High"}, Bind(demo, &Demo::SetQuality))
+        .SetValueWithoutNotify(Quality().Level());
 }
 
 void AddDemoMenu(SceneObject& canvas, Demo& demo, VKTA_Demo& respawner) {
     SceneObject& menu = Hidden(Page(canvas, "DemoMenu"));
     demo.menu = menu;
     constexpr float pitch = controlHeight + widgetGap;
-    SceneObject& panel = Panel(menu, "OptionsPanel", {Anchor::TopRight, {screenMargin, screenMargin + pitch}, {420.0f, 0.0f}});
+    SceneObject& panel =
+        Panel(menu, "OptionsPanel", {Anchor::TopRight, {screenMargin, screenMargin + pitch}, {420.0f, 0.0f}});
     Heading(panel, "Options");
     AddDemoChoices(panel, demo, respawner);
     TextButton(panel, "Spawn", Bind(demo, &Demo::Spawn), {ButtonStyle::Primary, Icon::Car})
@@ -163,7 +178,8 @@ void AddNetplayDemoScreens(Demo& demo) {
     AddDemoMenu(canvas, demo, respawner);
 
     const PauseParts pause = AddOnlinePauseMenu(canvas, DrivingKeys(), Bind(demo, &Demo::RestartScene));
-    Button& respawn = TextButton(pause.options, "Fresh car", Bind(respawner, &VKTA_Demo::SpawnNetplay), {.icon = Icon::Wrench});
+    Button& respawn = TextButton(pause.options, "Fresh car", Bind(respawner, &VKTA_Demo::SpawnNetplay),
+                                 {.icon = Icon::Wrench});
     Named(respawn, "FreshCar").onClick.Subscribe(Bind(pause.root, &SceneObject::SetActive, false));
     TextButton(pause.options, "Quit", Bind(demo, &Demo::Quit), {.icon = Icon::Power});
 }

@@ -4,6 +4,17 @@
 #include "engine/scene/scenes.h"
 
 namespace driftline {
+namespace {
+
+class ChatBacking : public Component {
+private:
+    void AfterFrame() override {
+        const Label* first = Object().Parent()->GetInChildren<Label>();
+        Get<Image>()->SetEnabled(first != nullptr && !first->text.empty());
+    }
+};
+
+}  // namespace
 
 InputField& NicknameField(SceneObject& parent, std::string_view name) {
     InputField& field = TextField(parent, name, "Your nickname");
@@ -41,6 +52,10 @@ Label& MakeChatText(SceneObject& object) {
     return label;
 }
 
+void AddChatBacking(SceneObject& column) {
+    Stretched(Plate(column, "Backing", {}, palette::ink.WithAlpha(0.55f))).Object().Add<ChatBacking>();
+}
+
 SceneObject& RoomListWell(SceneObject& parent, std::string_view name) {
     SceneObject& column = ScrollList(parent, name, roomListSize);
     Image& well = *column.Parent()->Get<Image>();
@@ -62,7 +77,8 @@ Handler<> BackToMainMenu(SceneObject& owner) {
 
 PauseParts AddOnlinePauseMenu(SceneObject& canvas, const std::vector<KeyUse>& keys, Handler<> restart) {
     Button& pause = PauseButton(canvas, {});
-    const PauseParts parts = PausePanel(canvas, keys, {.restart = std::move(restart), .mainMenu = BackToMainMenu(canvas)});
+    const PauseParts parts =
+        PausePanel(canvas, keys, {.restart = std::move(restart), .mainMenu = BackToMainMenu(canvas)});
     pause.onClick.Subscribe(Bind(parts.root, &SceneObject::SetActive, true));
     parts.resume.onClick.Subscribe(Bind(parts.root, &SceneObject::SetActive, false));
     return parts;

@@ -16,6 +16,8 @@ InputField& ChatField(SceneObject& parent, std::string_view name, const Handler<
 Label& StatusText(SceneObject& parent, std::string_view name);
 /// Wrapping text that reads over the scenery.
 Label& MakeChatText(SceneObject& object);
+/// Lays a dark card behind a column of such text, for as long as there is any.
+void AddChatBacking(SceneObject& column);
 /// A scrolling list in a dark well; gives its column.
 SceneObject& RoomListWell(SceneObject& parent, std::string_view name);
 /// Lies over the middle of that list.

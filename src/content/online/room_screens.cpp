@@ -1,11 +1,11 @@
+#include "career/ui/player_name_tag.h"
 #include "content/online/lobby_screens.h"
 #include "content/online/online_widgets.h"
 #include "engine/net/client/network.h"
 #include "online/career/lobby_manager.h"
 #include "online/career/lobby_rows.h"
-#include "career/ui/player_name_tag.h"
-#include "online/career/name_tags.h"
 #include "online/career/multiplayer_chat.h"
+#include "online/career/name_tags.h"
 
 namespace driftline {
 namespace {
@@ -14,6 +14,11 @@ using Lobby = ZK_NetplayLobbyManager;
 
 constexpr int nameTagsOrder = -5;
 constexpr int roomScreensOrder = 20;
+// The chat starts below the score rows of a full room.
+constexpr int mostScoreRows = 8;
+constexpr float scoreRowsTop = 92.0f;
+constexpr float scoreRowPitch = 38.0f;
+
 constexpr float chatWidth = 430.0f;
 constexpr float chatLogHeight = 150.0f;
 
@@ -21,6 +26,7 @@ void AddChatLog(SceneObject& parent, MultiplayerChat& chat) {
     SceneObject& log = ScrollList(parent, "ChatLog", {0.0f, chatLogHeight});
     log.Parent()->Get<ScrollView>()->followsEnd = true;
     log.Parent()->Get<Image>()->catchesPointer = false;
+    AddChatBacking(log);
     chat.chatText = MakeChatText(Area(log, "ChatInputText"));
 }
 
@@ -29,7 +35,9 @@ void AddChatEntry(SceneObject& bar, MultiplayerChat& chat, NewBehaviourScript& p
     chat.joinButton_Panel = joining;
     chat.playerNameInput = Growing(NicknameField(joining, "ChatName"));
     chat.playerNameInput->Object().SetActive(Network::Nickname().empty());
-    Named(Growing(TextButton(joining, "Join the chat", Bind(chat, &MultiplayerChat::WriteName), {ButtonStyle::Primary})), "JoinChat");
+    Named(Growing(TextButton(joining, "Join the chat", Bind(chat, &MultiplayerChat::WriteName),
+                             {ButtonStyle::Primary})),
+          "JoinChat");
 
     SceneObject& writing = Hidden(Growing(Row(bar, "ChatPanel", {}, 8.0f)));
     chat.ChatPanel = writing;
@@ -45,16 +53,18 @@ void AddChat(SceneObject& page, SceneObject& buttons) {
     auto& chat = object.Add<MultiplayerChat>();
     auto& panel = object.Add<NewBehaviourScript>();
 
-    SceneObject& system = Column(page, "ChatSystem", {Anchor::Left, {screenMargin - 10.0f, 0.0f}, {chatWidth, 0.0f}}, 4.0f);
-    RectOf(system).pivot.y = 0.55f;
-    AddChatLog(system, chat);
+    const int scoreRows = std::min(Network::CurrentRoom()->maxPlayers, mostScoreRows);
+    const Vec2 inset{screenMargin, scoreRowsTop + scoreRowPitch * static_cast<float>(scoreRows)};
+    SceneObject& system = Column(page, "ChatSystem", {Anchor::TopLeft, inset, {chatWidth, 0.0f}}, 6.0f);
     SceneObject& bar = Hidden(Row(system, "ChatBar", {}, 8.0f));
-    bar.Get<Layout>()->padding.x = 10.0f;
     AddChatEntry(bar, chat, panel);
+    AddChatLog(system, chat);
 
     panel.BG_Panel = bar;
-    panel.openPanel = IconButton(buttons, "OpenChat", Icon::Chat, Bind(panel, &NewBehaviourScript::openChat)).Object();
-    Button& close = IconButton(buttons, "CloseChat", Icon::Chat, Bind(panel, &NewBehaviourScript::closeChat), ButtonStyle::Primary);
+    panel.openPanel =
+        IconButton(buttons, "OpenChat", Icon::Chat, Bind(panel, &NewBehaviourScript::openChat)).Object();
+    Button& close = IconButton(buttons, "CloseChat", Icon::Chat, Bind(panel, &NewBehaviourScript::closeChat),
+                               ButtonStyle::Primary);
     panel.closePanel = Hidden(close).Object();
 }
 
@@ -62,9 +72,11 @@ void BuildPlayerRow(SceneObject& root) {
     auto& row = Sized(MakeListRow(root), {0.0f, 52.0f}).Add<ZK_UI_PlayerListLine>();
     IconImage(root, "Icon", Icon::Person, 26.0f, palette::textMuted);
     row.PlayerNameText = Growing(Named(BodyText(root, "Waiting Player..."), "ListedPlayer"));
-    Button& kick = TextButton(root, "Kick", Bind(row, &ZK_UI_PlayerListLine::KickPlayer), {ButtonStyle::Danger});
+    Button& kick =
+        TextButton(root, "Kick", Bind(row, &ZK_UI_PlayerListLine::KickPlayer), {ButtonStyle::Danger});
     row.kickButton = Sized(kick, {0.0f, 40.0f}).Object();
-    row.PlayerReadyText = Sized(Aligned(Named(BodyText(root, "", palette::textMuted), "ListedReady"), Anchor::Right), {112.0f, 0.0f});
+    row.PlayerReadyText = Sized(
+        Aligned(Named(BodyText(root, "", palette::textMuted), "ListedReady"), Anchor::Right), {112.0f, 0.0f});
 }
 
 void AddReadyButton(SceneObject& row, Lobby& lobby) {
@@ -88,7 +100,8 @@ void AddPlayerList(SceneObject& canvas, Lobby& lobby) {
     BackButton(buttons, Bind(lobby, &Lobby::BackButton));
     Named(TextButton(buttons, "Leave", Bind(lobby, &Lobby::LeaveRoom)), "LeaveRoom");
     AddReadyButton(buttons, lobby);
-    Button& start = TextButton(buttons, "Start", Bind(lobby, &Lobby::StartGameButton), {ButtonStyle::Primary});
+    Button& start =
+        TextButton(buttons, "Start", Bind(lobby, &Lobby::StartGameButton), {ButtonStyle::Primary});
     lobby.startGameButton = Named(start, "StartGame").Object();
 }
 
@@ -96,8 +109,10 @@ void AddKickQuestion(SceneObject& canvas, Lobby& lobby) {
     const auto [root, body] = Dialog(canvas, "KickPlayerPanel", "Kick");
     lobby.kickPlayerPanel = Hidden(root);
     SceneObject& answers = Row(body, "Answers");
-    Growing(TextButton(answers, "Cancel", Bind(root, &SceneObject::SetActive, false))).shortcut = Shortcut::Back;
-    Named(Growing(TextButton(answers, "Kick", Bind(lobby, &Lobby::KickPlayer), {ButtonStyle::Danger})), "ConfirmKick");
+    Growing(TextButton(answers, "Cancel", Bind(root, &SceneObject::SetActive, false))).shortcut =
+        Shortcut::Back;
+    Named(Growing(TextButton(answers, "Kick", Bind(lobby, &Lobby::KickPlayer), {ButtonStyle::Danger})),
+          "ConfirmKick");
 }
 
 void BuildNameTag(SceneObject& root) {
@@ -123,8 +138,10 @@ void AddRoomScreens(SceneObject& drivingPage) {
     AddPlayerList(canvas, lobby);
     AddKickQuestion(canvas, lobby);
 
-    SceneObject& buttons = Row(drivingPage, "RoomButtons", {Anchor::TopLeft, {screenMargin + 276.0f, screenMargin}});
-    IconButton(buttons, "Players", Icon::People, Bind(lobby, [&lobby] { lobby.OpenMenu(lobby.playerListPanel); }));
+    SceneObject& buttons =
+        Row(drivingPage, "RoomButtons", {Anchor::TopLeft, {screenMargin + 276.0f, screenMargin}});
+    IconButton(buttons, "Players", Icon::People,
+               Bind(lobby, [&lobby] { lobby.OpenMenu(lobby.playerListPanel); }));
     AddChat(drivingPage, buttons);
     ScreenCanvas("NameTags", nameTagsOrder).Add<NameTags>().tagPrefab = Template("NameTag", BuildNameTag);
 }

@@ -41,6 +41,8 @@ Camera& AddShoulderCamera(SceneObject& root) {
     SceneObject& object = root.AddChild("WalkerCamera");
     auto& boom = object.Add<CameraBoom>();
     boom.pivot = root;
+    boom.offset = Vec3::up * 2.3f;
+    boom.length = 5.0f;
     boom.obstacles = CameraObstacles();
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = 58.0f;
@@ -78,7 +80,9 @@ void BuildRunner(SceneObject& root) {
     body.frozenRotation = FrozenAxes::All();
     body.interpolate = true;
     // Without friction it slides along walls and up kerbs.
-    AddCapsuleCollider(root, radius, height, Vec3::up * (height / 2.0f)).material = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0.0f, .frictionCombine = Combine::Minimum});
+    AddCapsuleCollider(root, radius, height, Vec3::up * (height / 2.0f)).material =
+        std::make_shared<PhysicsMaterial>(
+            PhysicsMaterial{.friction = 0.0f, .frictionCombine = Combine::Minimum});
 
     ownerOnly.parts = {root.Add<TamselCity::Controller>()};
     root.Add<TamselCity::tryPlayer>();

@@ -11,6 +11,7 @@ namespace driftline {
 namespace {
 
 constexpr int walkingOrder = -1;
+constexpr float resetHeight = 1.4f;
 constexpr float stickSize = 190.0f;
 constexpr float handleSize = 78.0f;
 /// On the right edge, under the buttons in the corner and above the pedals.
@@ -23,14 +24,17 @@ JoyStick& AddStick(SceneObject& page) {
     back.catchesPointer = true;
     At(back, {Anchor::BottomLeft, Vec2::one * (2.0f * screenMargin + stickSize / 2.0f)});
     back.Rectangle().pivot = {0.5f, 0.5f};
-    Plate(back.Object(), "Handle", Vec2::one * handleSize, palette::text.WithAlpha(0.9f), handleSize).shadowSize = 10.0f;
+    Plate(back.Object(), "Handle", Vec2::one * handleSize, palette::text.WithAlpha(0.9f), handleSize)
+        .shadowSize = 10.0f;
     return back.Object().Add<JoyStick>();
 }
 
 void AddWalkingButtons(SceneObject& canvas, GoOutCar& swap) {
     const auto run = [&swap] { swap.Player->Get<CharacterControll>()->Run(); };
-    At(RoundButton(canvas, "Run", Icon::Jump, 96.0f, Bind(swap, run)), {Anchor::BottomRight, Vec2::one * (2.0f * screenMargin)});
-    Button& enter = TextButton(canvas, "Get in", Bind(swap, &GoOutCar::SecondClick), {ButtonStyle::Primary, Icon::Door});
+    At(RoundButton(canvas, "Run", Icon::Jump, 96.0f, Bind(swap, run)),
+       {Anchor::BottomRight, Vec2::one * (2.0f * screenMargin)});
+    Button& enter =
+        TextButton(canvas, "Get in", Bind(swap, &GoOutCar::SecondClick), {ButtonStyle::Primary, Icon::Door});
     At(Named(enter, "CarEnter_Button"), {Anchor::Bottom, {0.0f, 2.0f * screenMargin}, {240.0f, 72.0f}});
 }
 
@@ -52,7 +56,8 @@ WalkingControls AddWalkingControls() {
     return {canvas, AddStick(canvas), lookArea};
 }
 
-void AddGettingOut(const DrivingView& driving) {
+void AddGettingOut(const DrivingView& driving, const Pose& start) {
+    SceneObject::Create("SpawnPoint_4", {start.position + Vec3::up * resetHeight});
     const WalkingControls controls = AddWalkingControls();
     controls.stick.Object().Add<StickKeys>();
 

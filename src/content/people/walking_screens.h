@@ -23,7 +23,8 @@ struct DrivingView {
     SceneObject& cinematicCamera;
 };
 
-/// For a level with a race manager, and after that: getting out, walking, getting in and the reset button.
-void AddGettingOut(const DrivingView& driving);
+/// For a level with a race manager, and after that: getting out, walking, getting in and the button that
+/// brings the vehicle back to `start`, which is on the ground.
+void AddGettingOut(const DrivingView& driving, const Pose& start);
 
 }  // namespace driftline

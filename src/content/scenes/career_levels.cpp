@@ -1,14 +1,19 @@
 #include <fmt/core.h>
 
 #include "career/gameplay_manager.h"
+#include "career/ui/canvas_manager.h"
 #include "career/zones.h"
 #include "content/career/career_content.h"
 #include "content/cars/cars.h"
 #include "content/kit/widgets/pause.h"
+#include "content/online/lobby_screens.h"
+#include "content/people/walking_screens.h"
 #include "content/places/places.h"
 #include "content/scenes/scene_builders.h"
 #include "content/screens/driving_hud.h"
 #include "content/screens/race_screens.h"
+#include "vehicle/scene_manager.h"
+#include "vehicle_control/camera/camera.h"
 
 namespace driftline {
 namespace {
@@ -34,7 +39,7 @@ ZK_GameplayManager& AddRace(const Level& level) {
     race.gameType = level.gameType;
     race.isNight = level.isNight;
     for (const Pose& start : level.place.spawnPoints) {
-        const std::string name = fmt::format("SpawnPoint_{}", race.spawnPoints.size());
+        const std::string name = fmt::format("StartPoint_{}", race.spawnPoints.size());
         race.spawnPoints.emplace_back(
             object.AddChild(name, start.ToWorld({0, spawnHeight, 0}), start.rotation));
     }
@@ -49,24 +54,25 @@ void AddSafetyNet() {
 }
 
 /// What the three levels share.
-ZK_UICanvasManager& AddCareer(const Level& level) {
-    AddDrivingSystems(presets::drift);
-    AddDrivingHud();
+DrivingView AddCareer(const Level& level) {
+    const DrivingSystems systems = AddDrivingSystems(presets::drift);
+    // Another player's car must not become this player's.
+    systems.scene.registerLastVehicleAsPlayer = false;
+    SceneObject& drivingHud = AddDrivingHud();
     AddCareerServices();
     AddSafetyNet();
     ZK_UICanvasManager& hud = AddRaceScreens(AddRace(level), level.keys);
-
-    // Online: the chat and the name tags, in hud.gamePlayPanel
-
-    return hud;
+    AddRoomScreens(*hud.gamePlayPanel);
+    return {drivingHud, systems.camera.Object(), systems.cinematicCamera};
 }
 
 }  // namespace
 
 void BuildCityScene() {
-    AddCareer({.place = BuildCity(TimeOfDay::Day), .gameType = GameType::FreeRide});
-
-    // Getting out, walking and the reset button
+    Level level{.place = BuildCity(TimeOfDay::Day), .gameType = GameType::FreeRide};
+    level.keys.push_back({"W A S D Shift", "On foot: walk, run"});
+    const DrivingView driving = AddCareer(level);
+    AddGettingOut(driving, level.place.spawnPoints.front());
 
     // The zoom slider
 }

@@ -6,12 +6,12 @@
 #include "content/career/career_content.h"
 #include "content/cars/cars.h"
 #include "content/kit/widgets.h"
+#include "content/online/lobby_screens.h"
 #include "content/places/showroom.h"
 #include "content/scenes/scene_builders.h"
 #include "content/screens/pop_ups.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "content/online/lobby_screens.h"
 #include "vehicle/scene_manager.h"
 
 namespace driftline {

@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "online/vehicle/connection_scope.h"
 #include "online/vehicle/netplay_demo.h"
-#include "vehicle_control/camera/camera.h"
 #include "vehicle/scene_manager.h"
+#include "vehicle_control/camera/camera.h"
 
 namespace driftline {
 namespace {

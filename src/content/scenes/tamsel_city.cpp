@@ -10,6 +10,7 @@
 #include "vehicle/car_controller.h"
 #include "world/car_inside.h"
 #include "world/on_foot/follow_cameras.h"
+#include "world/on_foot/touch_controls.h"
 #include "world/tamsel_city/controller.h"
 #include "world/tamsel_city/try_player.h"
 #include "world/tamsel_city/visit.h"
@@ -22,7 +23,7 @@ using TamselCity::Controller;
 /// Each player has traffic of their own, so there is only a little of it.
 constexpr int trafficCars = 10;
 /// From a spawn point at the kerb onto the pavement.
-constexpr Vec3 pavement{3.0f, 0.3f, -4.0f};
+constexpr Vec3 pavement{4.2f, 0.3f, -4.0f};
 constexpr Vec3 nextPlayer{0.0f, 0.0f, -1.5f};
 constexpr int mostPlayers = 8;
 
@@ -69,7 +70,8 @@ void BuildTamselCityScene() {
     }
     const WalkingControls controls = AddWalkingControls();
     AddFollowCamera(visit, controls.lookArea, {visit.spawnPoints.front(), kerb.rotation});
-    AddOnlinePauseMenu(ScreenCanvas("Canvas"), {{"W A S D", "Run"}, {"Drag", "Look around"}, {"Esc", "Pause"}});
+    AddOnlinePauseMenu(ScreenCanvas("Canvas"),
+                       {{"W A S D", "Run"}, {"Drag", "Look around"}, {"Esc", "Pause"}});
 }
 
 }  // namespace driftline

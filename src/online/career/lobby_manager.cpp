@@ -8,12 +8,12 @@
 #include "engine/net/client/network.h"
 #include "engine/scene/find_cached.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/showing.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "online/career/lobby_keys.h"
 #include "online/career/lobby_rows.h"
-#include "engine/scene/showing.h"
 #include "online/optional_label.h"
 
 namespace driftline {

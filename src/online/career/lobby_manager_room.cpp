@@ -1,12 +1,12 @@
 #include "career/saved_progress.h"
 #include "career/ui_informer.h"
 #include "engine/net/client/network.h"
+#include "engine/scene/showing.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "online/career/lobby_keys.h"
 #include "online/career/lobby_manager.h"
 #include "online/career/lobby_rows.h"
-#include "engine/scene/showing.h"
 
 namespace driftline {
 namespace {

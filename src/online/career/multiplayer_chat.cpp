@@ -5,10 +5,10 @@
 #include "engine/core/random.h"
 #include "engine/net/client/network.h"
 #include "engine/scene/find.h"
+#include "engine/scene/showing.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "online/lobby_rules.h"
-#include "engine/scene/showing.h"
 
 namespace driftline {
 namespace {

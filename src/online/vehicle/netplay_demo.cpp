@@ -11,9 +11,9 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/events.h"
 #include "vehicle/facade.h"
+#include "vehicle/scene_manager.h"
 #include "vehicle_control/camera/camera.h"
 #include "vehicle_control/samples/demo.h"
-#include "vehicle/scene_manager.h"
 
 namespace driftline {
 namespace {

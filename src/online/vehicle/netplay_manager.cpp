@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/net/client/network.h"
-#include "engine/ui/input_field.h"
 #include "engine/scene/showing.h"
+#include "engine/ui/input_field.h"
 #include "online/optional_label.h"
 #include "online/vehicle/netplay_rows.h"
 #include "online/vehicle/sample_rooms.h"

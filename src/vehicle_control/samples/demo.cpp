@@ -1,13 +1,13 @@
 #include "vehicle_control/samples/demo.h"
 
+#include "engine/net/client/network.h"
 #include "engine/platform/process.h"
 #include "engine/scene/scenes.h"
+#include "online/vehicle/demo_vehicles_netplay.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/facade.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle_control/camera/camera.h"
-#include "engine/net/client/network.h"
-#include "online/vehicle/demo_vehicles_netplay.h"
 #include "vehicle_control/samples/demo_vehicles.h"
 
 namespace driftline {
@@ -29,7 +29,8 @@ void VKTA_Demo::SpawnNetplay() const {
     }
     const Pose pose = PrepareSpawn();
     RemovePlayerVehicle();
-    if (const SceneObject* car = Network::Spawn(vehicles[selectedVehicleIndex].Name(), pose.position, pose.rotation)) {
+    if (const SceneObject* car =
+            Network::Spawn(vehicles[selectedVehicleIndex].Name(), pose.position, pose.rotation)) {
         VKTA::RegisterPlayerVehicle(*car->Get<VKTA_CarController>(), true, true);
     }
 }

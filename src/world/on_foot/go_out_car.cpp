@@ -7,6 +7,7 @@
 #include "engine/scene/showing.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/scene_manager.h"
+#include "vehicle_control/hud/character_controller.h"
 #include "world/on_foot/player_car_collider.h"
 
 namespace driftline {
@@ -61,7 +62,7 @@ void CarHandOver::OnEnable() {
     car = IsRemoteCopy() ? nullptr : VKTA_SceneManager::Instance().activePlayerVehicle.Get();
     if (car) {
         couldControl = std::exchange(car->canControl, false);
-        TagCar(Player_CarCollider::carTag);
+        ShowCarVacant(true);
         StandBesideCar();
     }
 }
@@ -69,7 +70,7 @@ void CarHandOver::OnEnable() {
 void CarHandOver::OnDisable() {
     if (car) {
         car->canControl = couldControl;
-        TagCar("");
+        ShowCarVacant(false);
     }
 }
 
@@ -87,11 +88,12 @@ void CarHandOver::StandBesideCar() const {
     }
 }
 
-// The root keeps its own tag.
-void CarHandOver::TagCar(std::string_view tag) const {
+void CarHandOver::ShowCarVacant(bool vacant) const {
+    ShowIfLinked(car->Object().FindDescendant(VKTA_CharacterController::figureName), !vacant);
+    // The root keeps its own tag.
     for (const Collider* collider : car->GetAllInChildren<Collider>()) {
         if (!collider->IsTrigger() && &collider->Object() != &car->Object()) {
-            collider->Object().SetTag(tag);
+            collider->Object().SetTag(vacant ? Player_CarCollider::carTag : "");
         }
     }
 }

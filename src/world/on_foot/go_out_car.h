@@ -38,15 +38,15 @@ private:
     void OnCreate() override;
 };
 
-/// On the walking character. Whenever it appears it stands beside the player's car, which waits with its
-/// handbrake on, and which alone is tagged "car" meanwhile.
+/// On the walking character. Whenever it appears it stands beside the player's car, which waits empty with
+/// its handbrake on, and which alone is tagged "car" meanwhile.
 class CarHandOver : public NetworkComponent {
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     void StandBesideCar() const;
-    void TagCar(std::string_view tag) const;
+    void ShowCarVacant(bool vacant) const;
 
     Ref<VKTA_CarController> car;
     bool couldControl = false;
