@@ -1,5 +1,6 @@
 #include "ads/adnet_ads_script.h"
 #include "career/main_menu_manager.h"
+#include "career/saved_progress.h"
 #include "career/ui/animate_text_on_change.h"
 #include "career/ui/menu_helpers.h"
 #include "career/ui/toggle_mode.h"
@@ -32,9 +33,15 @@ void AddTip(SceneObject& control, std::string_view text) {
 void AddOnlineSwitch(SceneObject& row) {
     Toggle& toggle = Sized(Named(SwitchRow(row, "Online opened"), "OnlineToggle"), {236, 52});
     toggle.Get<Layout>()->padding.x = 16;
-    toggle.image->color = palette::ink.WithAlpha(0.72f);
+    // The label is pure green or pure red: the one reads only on dark, and the other only on light.
+    const auto shadePill = [&toggle](bool online) {
+        toggle.image->color = online ? palette::ink.WithAlpha(0.72f) : palette::text;
+    };
+    shadePill(saved::Multiplayer());
+    toggle.onValueChanged.Subscribe(toggle, shadePill);
     toggle.image->cornerRadius = 26;
     Named(*toggle.GetInChildren<Label>(), "Online opened").fontSize = 19;
+    toggle.GetInChildren<Label>()->face = FontFace::Bold;
     toggle.onClick.Subscribe(toggle.Object().Add<ZK_UI_ToggleMode>(), &ZK_UI_ToggleMode::SelectMode);
     AddTip(toggle.Object(),
            "Open: a level starts in the lobby, with other players. Closed: you drive alone.");

@@ -12,6 +12,7 @@
 #include "content/screens/options_panel.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/animation/animator.h"
+#include "vehicle/settings.h"
 
 namespace driftline {
 namespace {
@@ -20,6 +21,8 @@ using Hud = ZK_UICanvasManager;
 
 constexpr int raceScreensOrder = 10;
 constexpr int endPanelOrder = 40;
+constexpr float slant = 0.22f;
+constexpr float hintSeconds = 7.0f;
 constexpr float comboTop = 86.0f;
 constexpr float scoreRowWidth = 264.0f;
 
@@ -56,14 +59,21 @@ void AddTotals(SceneObject& page, Hud& hud) {
     hud.networkPlayerScorePrefab = Template("ScoreRow", BuildLiveRow);
 }
 
+/// Keeps a column's figures readable over a bright sky.
+void AddBacking(SceneObject& column) {
+    column.Get<Layout>()->padding = {20, 7};
+    Stretched(Plate(column, "Back", {}, palette::ink.WithAlpha(0.5f), 8)).slant = slant;
+}
+
 void AddCombo(SceneObject& page, Hud& hud) {
-    SceneObject& combo = Hidden(Column(page, "Combo", {Anchor::Top, {0, comboTop}, {280, 0}}, 0));
+    SceneObject& combo = Hidden(Column(page, "Combo", {Anchor::Top, {0, comboTop}, {320, 0}}, 0));
+    AddBacking(combo);
     SceneObject& figures = Row(combo, "Figures", {}, 16);
     figures.Get<Layout>()->alignment = Anchor::Centre;
-    hud.currentPoints = Readout(figures, "ComboPoints", "0", 68);
+    hud.currentPoints = Readout(figures, "ComboPoints", "0", 60);
 
     SceneObject& chip = Area(figures, "MultiplierChip", {Anchor::Centre, {}, {74, 42}});
-    Stretched(Plate(chip, "Back", {}, palette::accent, 6)).slant = 0.22f;
+    Stretched(Plate(chip, "Back", {}, palette::accent, 6)).slant = slant;
     hud.currentMP = Stretched(Readout(chip, "Multiplier", "1 X", 28));
     hud.comboSlider = ProgressBar(combo, "ComboBar", {0, 8}, palette::coin);
     hud.currentPointsPanel = combo;
@@ -79,9 +89,9 @@ AnimatorControllerPtr Flash() {
 }
 
 void AddBankedFlash(SceneObject& page, Hud& hud) {
-    SceneObject& flash = Hidden(Column(page, "BankedFlash", {Anchor::Top, {0, comboTop + 96}, {220, 0}}, -6));
-    flash.Get<Layout>()->padding = {16, 6};
-    Stretched(Plate(flash, "Back", {}, palette::ink.WithAlpha(0.66f), 8)).slant = 0.22f;
+    SceneObject& flash =
+        Hidden(Column(page, "BankedFlash", {Anchor::Top, {0, comboTop + 104}, {220, 0}}, -6));
+    AddBacking(flash);
     flash.Add<CanvasGroup>().SetAlpha(0);
     flash.Add<Animator>().controller = Flash();
     Aligned(Readout(flash, "BankedCaption", "TOTAL BANKED", 20), Anchor::Centre);
@@ -94,10 +104,19 @@ void AddBankedFlash(SceneObject& page, Hud& hud) {
     ZK_PlayerManager::OnDriftScoreAchieved.Subscribe(chime, &ZK_PlaySound::PlayCurrentSound);
 }
 
+void AddOpeningHint(SceneObject& page) {
+    SceneObject& hint = Row(page, "OpeningHint", {Anchor::Bottom, {0, screenMargin}}, 26);
+    hint.Get<Layout>()->padding = {18, 10};
+    Stretched(Plate(hint, "Back", {}, palette::ink.WithAlpha(0.72f)));
+    KeyHint(hint, {"W A S D", "Drive"});
+    KeyHint(hint, {"Space", "Start a drift"});
+    KeyHint(hint, {"Esc", "All keys"});
+    ZK_GameplayManager::OnRaceStarted.Subscribe(hint, [&hint] { hint.DestroyAfter(hintSeconds); });
+}
+
 void AddDrivingPage(SceneObject& canvas, Hud& hud, ZK_GameplayManager& race) {
     SceneObject& page = Page(canvas, "GamePlayPanel");
     hud.gamePlayPanel = page;
-    EdgeShade(page, Anchor::Top, 230).color.a = 0.35f;
     AddTotals(page, hud);
     if (race.gameType == ZK_GameplayManager::GameType::CountDown) {
         Label& clock =
@@ -107,6 +126,9 @@ void AddDrivingPage(SceneObject& canvas, Hud& hud, ZK_GameplayManager& race) {
     }
     AddCombo(page, hud);
     AddBankedFlash(page, hud);
+    if (!VKTA_Settings::Instance().mobileControllerEnabled) {
+        AddOpeningHint(page);
+    }
     PauseButton(page, Bind(race, &ZK_GameplayManager::Pause));
 }
 

@@ -21,12 +21,12 @@ constexpr int ticksPerThousand = 2;
 constexpr int needlePixels = 512;
 constexpr Vec2 stripSize{212.0f, 34.0f};
 
-/// The thumbs take the corners of a touch screen, so there the instruments sit small in the middle.
+/// The thumbs take the corners of a touch screen, so there the instruments sit small beside the pedals.
 class InstrumentPlace : public Component {
     void OnFrame() override {
         const bool touch = VKTA_Settings::Instance().mobileControllerEnabled;
-        At(Object(),
-           touch ? Spot{Anchor::Bottom, {190.0f, 14.0f}} : Spot{Anchor::BottomRight, {32.0f, screenMargin}});
+        At(Object(), touch ? Spot{Anchor::BottomRight, {340.0f, 14.0f}}
+                           : Spot{Anchor::BottomRight, {32.0f, screenMargin}});
         Object().SetLocalScale(Vec3::one * (touch ? 0.74f : 1.0f));
     }
 };
