@@ -49,6 +49,8 @@ public:
 
     void SaveScreenshot(const std::string& path);
     const FrameStats& DrawAndCount();
+    /// A different one each time, which follows from the options alone.
+    std::uint64_t NextSeed() { return options.launch.seed.value_or(1) * 1000 + ++seedsGiven; }
     int ErrorCount() const { return errors.ErrorCount(); }
 
 private:
@@ -65,6 +67,7 @@ private:
     PilotOptions options;
     ErrorWatch errors;
     FrameClock clock;
+    std::uint64_t seedsGiven = 0;
     std::optional<TemporaryFolder> temporaryData;
     std::optional<Graphics> graphics;
     std::optional<GameRun> run;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "autoplay/commands/commands.h"
+#include "autoplay/commands/random_player.h"
 #include "autoplay/pilot.h"
 #include "engine/input/input.h"
 #include "engine/ui/queries.h"
@@ -256,6 +257,10 @@ StepAction ParsePad(Words& words) {
     return Working(motion, GamepadButtonEvent{TakeButton(words, "gamepad button", GamepadButtonNamed)});
 }
 
+StepAction ParseRandom(Words& words) {
+    return [seconds = words.TakeSeconds()](Pilot& pilot) { RandomPlayer(pilot).Play(seconds); };
+}
+
 }  // namespace
 
 std::span<const InputCommand> InputCommands() {
@@ -271,6 +276,7 @@ std::span<const InputCommand> InputCommands() {
         {"finger", ParseFinger},
         {"tilt", ParseTilt},
         {"pad", ParsePad},
+        {"random", ParseRandom},
     };
     return commands;
 }

@@ -5,6 +5,7 @@
 #include "vehicle/drivetrain/wheel_collider.h"
 #include "vehicle/effects/light.h"
 #include "vehicle/scene_manager.h"
+#include "vehicle_control/camera/camera.h"
 
 namespace driftline {
 namespace {
@@ -16,6 +17,11 @@ constexpr auto playerCar = VKTA_SceneManager::PlayerVehicle;
 float SlideAngle(const Car& car) {
     const Vec3 velocity = car.Rigid().LocalVelocity().WithY(0.0f);
     return velocity.Length() > 1.0f ? Angle(Vec3::forward, velocity) : 0.0f;
+}
+
+const char* ModeName(const VKTA_Camera& rig) {
+    constexpr const char* names[] = {"TPS", "FPS", "WHEEL", "FIXED", "CINEMATIC", "TOP"};
+    return names[static_cast<int>(rig.cameraMode)];
 }
 
 void AddPoseProbes(ProbeTable& table) {
@@ -61,6 +67,7 @@ void AddDamageProbes(ProbeTable& table) {
 void AddVehicleProbes(ProbeTable& table) {
     AddPoseProbes(table);
     AddDamageProbes(table);
+    table.AddFor(FindComponent<VKTA_Camera>, "camera.mode", ModeName);
     table.AddFor(playerCar, "car.name", [](const Car& car) { return car.Object().Name(); });
     table.AddFor(playerCar, "car.speed", &Car::physicalSpeed);
     table.AddFor(playerCar, "car.rpm", &Car::engineRPM);

@@ -31,9 +31,11 @@ void BuildPlayerCamera(SceneObject& root) {
     // A nudge of the mouse must not leave the view askew for the rest of the drive.
     rig.orbitResetSpeed = 15.0f;
     rig.useTopCameraMode = true;
-    // Seen through a long lens from far above, so that no building ever holds the camera.
+    // Without perspective it can stand far above, so that no building ever holds the camera.
     rig.useOrthoForTopCamera = true;
     rig.topCameraAngle = {58.0f, 30.0f, 0.0f};
+    rig.minimumOrtSize = 8.0f;
+    rig.maximumOrtSize = 14.0f;
     rig.maximumZDistanceOffset = 8.0f;
 }
 
@@ -76,7 +78,7 @@ Template CinematicCameraTemplate() {
 
 Template FixedCameraTemplate() {
     return {VKTA_FixedCamera::typeName,
-            [](SceneObject& root) { root.Add<VKTA_FixedCamera>().maxDistance = 24.0f; }};
+            [](SceneObject& root) { root.Add<VKTA_FixedCamera>().maxDistance = 32.0f; }};
 }
 
 Template HoodCameraTemplate() {

@@ -16,6 +16,7 @@ namespace {
 constexpr float dialDegrees = 270.0f;
 constexpr float speedDialKmh = 240.0f;
 constexpr float driverVisibleTo = 40.0f;
+constexpr float driverScale = 0.86f;  // At full size the head would touch the lowest roof.
 
 bool IsRidden(const CarAssembly& assembly) {
     return assembly.spec.body == BodyStyle::Motorbike;
@@ -84,9 +85,10 @@ void FitDriver(CarAssembly& assembly) {
     }
     const CabinModel& cabin = assembly.model.cabin;
     SceneObject& figure = AddFigure(assembly.body, VKTA_CharacterController::figureName);
-    Seat(figure, {.hip = cabin.driverHip,
-                  .rightHand = cabin.steeringWheel.pose.ToWorld({0.17f, 0.0f, -0.02f}),
-                  .rightFoot = cabin.driverHip + Vec3{0.14f, -0.1f, 0.72f}});
+    figure.SetLocalScale(Vec3::one * driverScale);
+    Seat(figure, {.hip = cabin.driverHip / driverScale,
+                  .rightHand = cabin.steeringWheel.pose.ToWorld({0.17f, 0.0f, -0.02f}) / driverScale,
+                  .rightFoot = (cabin.driverHip + Vec3{0.14f, -0.1f, 0.68f}) / driverScale});
     figure.ForEachInChildren<MeshRenderer>([](MeshRenderer& limb) {
         limb.castsShadows = false;
         limb.visibleTo = driverVisibleTo;

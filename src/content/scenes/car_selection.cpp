@@ -1,8 +1,7 @@
 #include "content/cars/car_builder.h"
 #include "content/cars/cars.h"
-#include "content/kit/daylight.h"
 #include "content/kit/widgets.h"
-#include "content/scenes/proving_ground/parts.h"
+#include "content/places/places.h"
 #include "content/scenes/scene_builders.h"
 #include "content/screens/driving_hud.h"
 #include "engine/scene/scenes.h"
@@ -97,12 +96,10 @@ void AddScreens(Picker& picker) {
 }  // namespace
 
 void BuildCarSelectionScene() {
-    AddDaylight();
-    proving_ground::AddLevelGround();
-    proving_ground::AddSurroundings();
+    const Pose spot = BuildHarbour().spawnPoints.front();
     const DrivingSystems systems = AddDrivingSystems(presets::stable);
     AddDrivingHud();
-    AddScreens(AddPicker(Pose{}, systems));
+    AddScreens(AddPicker(spot, systems));
     AddLauncher();
 }
 

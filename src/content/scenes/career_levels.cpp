@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "career/gameplay_manager.h"
+#include "career/saved_progress.h"
 #include "career/ui/canvas_manager.h"
 #include "career/zones.h"
 #include "content/career/career_content.h"
@@ -12,6 +13,7 @@
 #include "content/scenes/scene_builders.h"
 #include "content/screens/driving_hud.h"
 #include "content/screens/race_screens.h"
+#include "engine/platform/process.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle_control/camera/camera.h"
 
@@ -55,6 +57,10 @@ void AddSafetyNet() {
 
 /// What the three levels share.
 DrivingView AddCareer(const Level& level) {
+    // Started with --scene there is no room to be in, and online the level would turn straight back.
+    if (Process().launching) {
+        saved::SetMultiplayer(false);
+    }
     const DrivingSystems systems = AddDrivingSystems(presets::drift);
     // Another player's car must not become this player's.
     systems.scene.registerLastVehicleAsPlayer = false;

@@ -7,6 +7,7 @@
 #include "content/weapons/weapons.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "shooter/managers/display_keeper.h"
 #include "shooter/managers/game_settings_manager.h"
 #include "shooter/managers/main_menu_manager.h"
@@ -79,6 +80,10 @@ void AddSettingsControls(SceneObject& panel, GameSettingsManager& settings) {
 
 /// Gives the button that leads back.
 Button& FillSettingsPage(SceneObject& page) {
+    // A settings manager outlives its scene, so each visit would leave one more behind.
+    if (SceneObject* earlier = FindObject("GameSettings")) {
+        earlier->Destroy();
+    }
     auto& settings = SceneObject::Create("GameSettings").Add<GameSettingsManager>();
     SceneObject& cards = Row(page, "Cards", {}, 24.0f);
     cards.Get<Layout>()->alignment = Anchor::Top;

@@ -31,7 +31,9 @@ GameRun::GameRun(LaunchOptions launchOptions, const RegisterGame& registerGame, 
 
 void GameRun::Start() {
     Store().Open(options.dataFolder);
+    Process().launching = true;
     Scenes::LoadNow(options.scene);
+    Process().launching = false;
 }
 
 void GameRun::ChooseScene() {

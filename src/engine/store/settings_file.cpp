@@ -17,8 +17,7 @@ int Check(sqlite3* database, int result) {
         return result;
     }
     // A plain error means that our statements do not fit the file's table.
-    const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
-                          result == SQLITE_CANTOPEN;
+    const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     throw SettingsFileError(sqlite3_errmsg(database), isDamage);
 }
 
@@ -69,6 +68,15 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
+std::string UriOf(const std::filesystem::path& path) {
+    std::string uri = "file://";
+    for (const char letter : std::filesystem::absolute(path).string()) {
+        const bool hasMeaning = letter == '%' || letter == '?' || letter == '#';
+        uri += hasMeaning ? fmt::format("%{:02X}", static_cast<int>(letter)) : std::string(1, letter);
+    }
+    return uri;
+}
+
 void CheckIntegrity(sqlite3* database) {
     Statement check(database, "PRAGMA quick_check(1)");
     if (!check.NextRow() || check.Text(0) != "ok") {
@@ -78,14 +86,20 @@ void CheckIntegrity(sqlite3* database) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
+SettingsFile::SettingsFile(const std::filesystem::path& path, Access access)
+    : database(nullptr, sqlite3_close) {
+    const bool writes = access == Access::ReadWrite;
+    const std::string uri = UriOf(path) + (writes ? "?mode=rwc" : "?mode=ro&immutable=1");
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(std::filesystem::absolute(path).c_str(), &opened);
+    const int result = sqlite3_open_v2(uri.c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     database.reset(opened);
     Check(opened, result);
     sqlite3_busy_timeout(opened, patienceAtStartMs);
     CheckIntegrity(opened);
-    Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+    if (writes) {
+        Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+    }
 }
 
 std::filesystem::path SettingsFile::SetAside(const std::filesystem::path& path) {

@@ -29,7 +29,12 @@ public:
 /// The SQLite file behind the store. Everything here throws SettingsFileError.
 class SettingsFile {
 public:
-    explicit SettingsFile(const std::filesystem::path& path);
+    enum class Access {
+        ReadWrite,
+        Snapshot,  ///< Needs no lock and no journal, so it works in a folder that is full or read-only.
+    };
+
+    SettingsFile(const std::filesystem::path& path, Access access);
 
     /// Renames the file and its journals to a name that is not taken, and returns that.
     static std::filesystem::path SetAside(const std::filesystem::path& path);

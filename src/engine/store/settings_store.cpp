@@ -1,5 +1,6 @@
 #include "engine/store/settings_store.h"
 
+#include <fstream>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -11,6 +12,14 @@ namespace driftline {
 namespace {
 
 constexpr double secondsBetweenAttempts = 1.0;
+
+StringMap<StoredValue> WhatCanBeRead(const std::string& path) {
+    try {
+        return SettingsFile(path, SettingsFile::Access::Snapshot).ReadAll();
+    } catch (const SettingsFileError&) {
+        return {};
+    }
+}
 
 }  // namespace
 
@@ -28,9 +37,10 @@ void SettingsStore::Open(const std::string& folder) {
         std::filesystem::create_directories(folder);
         LoadOrStartAfresh(path);
     } catch (const std::runtime_error& error) {
-        // Saving would overwrite progress that we could not read, so this run stays in memory.
-        Log::Error("{} cannot be opened ({}). Nothing will be saved in this run.", path, error.what());
-        notice = "The saved game cannot be opened. Progress will not be saved.";
+        // What could be read may be out of date, so this run never writes over the file.
+        values = WhatCanBeRead(path);
+        Log::Error("{} cannot be written ({}). Nothing will be saved in this run.", path, error.what());
+        notice = "The data folder cannot be written. Progress will not be saved.";
     }
 }
 
@@ -38,7 +48,8 @@ void SettingsStore::LoadOrStartAfresh(const std::string& path) {
     try {
         Load(path);
     } catch (const SettingsFileError& error) {
-        if (!error.isDamage || !std::filesystem::exists(path)) {
+        const bool isUnreadable = error.isDamage || !std::ifstream(path);
+        if (!isUnreadable || !std::filesystem::exists(path)) {
             throw;
         }
         const std::string keptAs = SettingsFile::SetAside(path);
@@ -50,7 +61,7 @@ void SettingsStore::LoadOrStartAfresh(const std::string& path) {
 }
 
 void SettingsStore::Load(const std::string& path) {
-    auto opened = std::make_unique<SettingsFile>(path);
+    auto opened = std::make_unique<SettingsFile>(path, SettingsFile::Access::ReadWrite);
     values = opened->ReadAll();
     opened->PrepareForFrames();
     file = std::move(opened);

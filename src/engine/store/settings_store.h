@@ -31,6 +31,7 @@ public:
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     const StoredValue* Find(std::string_view key) const;
 
+    void Set(std::string_view key, StoredValue value);
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
@@ -43,7 +44,6 @@ public:
 private:
     void Load(const std::string& path);
     void LoadOrStartAfresh(const std::string& path);
-    void Set(std::string_view key, StoredValue value);
     void CommitIfDue();
     void Commit();
 

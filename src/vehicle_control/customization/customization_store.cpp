@@ -18,11 +18,23 @@ constexpr const char* savedMark = "_Customization";
 constexpr const char* headlightsKey = "_HeadlightsColor";
 constexpr const char* smokeKey = "_WheelsSmokeColor";
 
+/// Far wider than any slider. A saved figure beyond it is damage, and would leave the car undrivable.
+struct Plausible {
+    float lowest;
+    float highest;
+};
+
+constexpr Plausible cambers{-45.0f, 45.0f};
+constexpr Plausible distances{0.0f, 2.0f};
+constexpr Plausible springs{1e3f, 1e6f};
+constexpr Plausible dampers{0.0f, 1e5f};
+
 struct StanceFigure {
     const char* key;
     AxleSetup Stance::*axle;
     float AxleSetup::*figure;
     void (*apply)(VKTA_CarController*, float);
+    Plausible range;
 
     float In(const Stance& stance) const { return stance.*axle.*figure; }
 };
@@ -30,14 +42,20 @@ struct StanceFigure {
 using Api = VKTA_Customization;
 
 constexpr StanceFigure stanceFigures[] = {
-    {"_FrontCamber", &Stance::front, &AxleSetup::camber, Api::SetFrontCambers},
-    {"_RearCamber", &Stance::rear, &AxleSetup::camber, Api::SetRearCambers},
-    {"_FrontSuspensionsDistance", &Stance::front, &AxleSetup::distance, Api::SetFrontSuspensionsDistances},
-    {"_RearSuspensionsDistance", &Stance::rear, &AxleSetup::distance, Api::SetRearSuspensionsDistances},
-    {"_FrontSuspensionsSpring", &Stance::front, &AxleSetup::spring, Api::SetFrontSuspensionsSpringForce},
-    {"_RearSuspensionsSpring", &Stance::rear, &AxleSetup::spring, Api::SetRearSuspensionsSpringForce},
-    {"_FrontSuspensionsDamper", &Stance::front, &AxleSetup::damper, Api::SetFrontSuspensionsSpringDamper},
-    {"_RearSuspensionsDamper", &Stance::rear, &AxleSetup::damper, Api::SetRearSuspensionsSpringDamper},
+    {"_FrontCamber", &Stance::front, &AxleSetup::camber, Api::SetFrontCambers, cambers},
+    {"_RearCamber", &Stance::rear, &AxleSetup::camber, Api::SetRearCambers, cambers},
+    {"_FrontSuspensionsDistance", &Stance::front, &AxleSetup::distance, Api::SetFrontSuspensionsDistances,
+     distances},
+    {"_RearSuspensionsDistance", &Stance::rear, &AxleSetup::distance, Api::SetRearSuspensionsDistances,
+     distances},
+    {"_FrontSuspensionsSpring", &Stance::front, &AxleSetup::spring, Api::SetFrontSuspensionsSpringForce,
+     springs},
+    {"_RearSuspensionsSpring", &Stance::rear, &AxleSetup::spring, Api::SetRearSuspensionsSpringForce,
+     springs},
+    {"_FrontSuspensionsDamper", &Stance::front, &AxleSetup::damper, Api::SetFrontSuspensionsSpringDamper,
+     dampers},
+    {"_RearSuspensionsDamper", &Stance::rear, &AxleSetup::damper, Api::SetRearSuspensionsSpringDamper,
+     dampers},
 };
 
 std::string KeyOf(const VKTA_CarController& car, const char* suffix) {
@@ -93,7 +111,9 @@ void VKTA_Customization::LoadStats(VKTA_CarController* vehicle) {
     }
     if (const std::optional<Stance> current = StanceOf(*vehicle)) {
         for (const StanceFigure& figure : stanceFigures) {
-            figure.apply(vehicle, Store().GetFloat(KeyOf(*vehicle, figure.key), figure.In(*current)));
+            const float saved = Store().GetFloat(KeyOf(*vehicle, figure.key), figure.In(*current));
+            const bool isPlausible = saved >= figure.range.lowest && saved <= figure.range.highest;
+            figure.apply(vehicle, isPlausible ? saved : figure.In(*current));
         }
     }
     if (const std::string key = KeyOf(*vehicle, smokeKey); Store().Has(key)) {

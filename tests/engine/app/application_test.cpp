@@ -15,6 +15,12 @@
 #include "engine/store/temporary_folder.h"
 #include "support/world_test.h"
 
+// The graphics driver keeps a little memory for as long as it is loaded. Were it unloaded with the window,
+// the leak checker would take that for ours, and could no longer say whose it was.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
 namespace driftline {
 namespace {
 

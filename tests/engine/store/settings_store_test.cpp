@@ -43,6 +43,25 @@ private:
     void (*handlerBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// While it lives nothing in the folder can be changed. Root could, so root becomes somebody else meanwhile.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : folder(std::move(folder)) {
+        constexpr uid_t nobody = 65534;
+        std::filesystem::permissions(this->folder, std::filesystem::perms{0555});
+        EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);
+    }
+
+    ~ReadOnlyFolder() {
+        EXPECT_EQ(seteuid(user), 0);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+
+private:
+    std::string folder;
+    uid_t user = geteuid();
+};
+
 class SettingsStoreTest : public WorldTest {
 protected:
     void TearDown() override { world.reset(); }
@@ -204,6 +223,33 @@ TEST_F(SettingsStoreTest, ReportsAFailedWriteOnceAndTriesAgain) {
 
     RunSeconds(2);
     EXPECT_EQ(Query(coins), "40");
+}
+
+TEST_F(SettingsStoreTest, AFullOrReadOnlyFolderGivesOneMessageAndTheSavedProgress) {
+    Reopen();
+    Store().SetInt("coins", 100);
+    Restart();
+    const auto play = [this] {
+        Reopen();
+        const int coins = Store().GetInt("coins");
+        Store().SetInt("coins", 40);
+        RunSeconds(3);
+        const bool toldPlayer = !Store().TakeNotice().empty();
+        Restart();
+        return std::tuple{coins, toldPlayer, log.Take("saved")};
+    };
+    const std::tuple expected{100, true, 1};
+
+    EXPECT_EQ((FullDisk(), play()), expected);
+    EXPECT_EQ((ReadOnlyFolder(folder.Path()), play()), expected);
+    Reopen();
+    EXPECT_EQ(Store().GetInt("coins"), 100);
+}
+
+TEST_F(SettingsStoreTest, AnyFolderNameWillDo) {
+    const std::string odd = folder.Path() + "/100% what? #1";
+    Store().Open(odd);
+    EXPECT_TRUE(std::filesystem::exists(odd + "/settings.db"));
 }
 
 TEST_F(SettingsStoreTest, PlaysFromMemoryWhenTheFolderCannotBeMade) {
