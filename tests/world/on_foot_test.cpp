@@ -73,6 +73,14 @@ TEST_F(OnFootTest, GetsOutBesideAWaitingCarAndGetsInOnlyAtIt) {
     EXPECT_FALSE(IsShown("CarEnter_Button"));
 }
 
+TEST_F(OnFootTest, ACarThatIsLeftAtSpeedStaysWithItsDriver) {
+    StartCity();
+    HoldFor(Key::W, 4.0f);
+    Press("GetOut");
+    RunSeconds(3.0f);
+    EXPECT_LT(WalkerFromCar().Length(), 4.0f);
+}
+
 TEST_F(OnFootTest, TakesTheOtherDoorBesideAWallClimbsTheKerbAndStopsAtTheNextWall) {
     StartCity();
     for (const float side : {-2.0f, 4.5f}) {

@@ -51,6 +51,16 @@ void AddRoomEntryButton(SceneObject& row, Menu& menu) {
         .onClick.Subscribe(*menu.onlineMenu->Get<OdayaGiris>(), &OdayaGiris::TrueMultiplayer);
 }
 
+/// The lobby refuses an empty name only in the log.
+void AskForIfEmpty(InputField& nickname) {
+    if (nickname.Text().empty()) {
+        Label& hint = *nickname.placeholder->Get<Label>();
+        hint.text = "Type a nickname first";
+        hint.color = palette::coin;
+        nickname.BeginEditing();
+    }
+}
+
 void AddLogin(SceneObject& card, Lobby& lobby, Menu& menu) {
     SceneObject& step = AddStep(card, "LoginPanel");
     lobby.loginPanel = step;
@@ -58,8 +68,11 @@ void AddLogin(SceneObject& card, Lobby& lobby, Menu& menu) {
     SceneObject& entry = Row(step, "Entry");
     lobby.playerNameInput = Growing(NicknameField(entry, "Nickname"));
     lobby.playerNameInput->onSubmit.Subscribe(lobby, &Lobby::LoginButton);
-    Named(TextButton(entry, "Log in", Bind(lobby, &Lobby::LoginButton), {ButtonStyle::Primary, Icon::Globe}),
-          "Login");
+    Button& login =
+        TextButton(entry, "Log in", Bind(lobby, &Lobby::LoginButton), {ButtonStyle::Primary, Icon::Globe});
+    Named(login, "Login").onClick.Subscribe(lobby, [&field = *lobby.playerNameInput] {
+        AskForIfEmpty(field);
+    });
 
     SceneObject& others = Row(step, "OtherWays");
     BackButton(others, BackToLevels(menu));

@@ -2,6 +2,8 @@
 
 #include "content/cars/cars.h"
 #include "content/people/walkers.h"
+#include "engine/scene/find.h"
+#include "engine/scene/showing.h"
 #include "world/on_foot/character_controll.h"
 #include "world/on_foot/go_out_car.h"
 #include "world/on_foot/touch_controls.h"
@@ -45,7 +47,9 @@ void AddCarButtons(SceneObject& hud, GoOutCar& swap) {
     }
     SceneObject& buttons = Row(hud, "CarButtons", {Anchor::TopRight, carButtonsInset});
     IconButton(buttons, "SpawnButton", Icon::Restart, Bind(reset, &ResetCar::ResetCarPOS));
-    IconButton(buttons, "GetOut", Icon::Walk, Bind(swap, &GoOutCar::OneClick));
+    IconButton(buttons, "GetOut", Icon::Walk, Bind(swap, &GoOutCar::OneClick)).onClick.Subscribe(swap, [] {
+        ShowIfLinked(FindObject("OpeningHint"), false);
+    });
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ DrivingView AddCareer(const Level& level) {
 
 void BuildCityScene() {
     Level level{.place = BuildCity(TimeOfDay::Day), .gameType = GameType::FreeRide};
-    level.keys.push_back({"W A S D Shift", "On foot: walk, run"});
+    level.keys.push_back({"W A S D", "On foot: walk"});
+    level.keys.push_back({"Shift", "On foot: run"});
     const DrivingView driving = AddCareer(level);
     AddGettingOut(driving, level.place.spawnPoints.front());
 

@@ -51,7 +51,7 @@ constexpr Entry samples[] = {
     {"VKTA_Scene_NetplayLobby", "Network lobby", "Rooms and chat", Icon::People},
     {"VKTA_Scene_Blank_Netplay", "Network demo", "An empty lot for company", Icon::Globe},
     {"Boot", "Quick start", "Straight into the city, offline", Icon::Play, true},
-    {"Loading", "Loading screen", "Into the city by way of it, offline", Icon::Clock, true},
+    {"Loading", "Loading screen", "A bar, then the city, offline", Icon::Clock, true},
 };
 
 void AddLevelCard(SceneObject& row, const Level& level, Menu& menu) {

@@ -32,6 +32,17 @@ std::optional<Vec3> FreeGround(Vec3 middleOfCar, Vec3 offset, LayerMask obstacle
     return ground ? ground->point : spot;
 }
 
+/// The doors and other panels are on a layer of their own, and are no more in the way than the body is.
+LayerMask AllButLayersOf(const SceneObject& car) {
+    LayerMask others = LayerMask::castable.Without(car.Layer());
+    car.ForEachInChildren<Collider>([&others](const Collider& part) {
+        if (!part.IsTrigger()) {
+            others = others.Without(part.Object().Layer());
+        }
+    });
+    return others;
+}
+
 }  // namespace
 
 void GoOutCar::OnFirstFrame() {
@@ -62,6 +73,8 @@ void CarHandOver::OnEnable() {
     car = IsRemoteCopy() ? nullptr : VKTA_SceneManager::Instance().activePlayerVehicle.Get();
     if (car) {
         couldControl = std::exchange(car->canControl, false);
+        // The handbrake alone would let a fast car slide on for a block.
+        car->Rigid().velocity = car->Rigid().angularVelocity = Vec3::zero;
         ShowCarVacant(true);
         StandBesideCar();
     }
@@ -80,8 +93,7 @@ void CarHandOver::StandBesideCar() const {
     // Where the character last stood may be where it is about to look for room.
     Object().SetWorldPose({body.Position() + roof, heading});
     for (const Vec3 exit : exits) {
-        if (const auto ground =
-                FreeGround(body.Position(), heading * exit, LayerMask::castable.Without(body.Layer()))) {
+        if (const auto ground = FreeGround(body.Position(), heading * exit, AllButLayersOf(body))) {
             Object().SetPosition(*ground);
             return;
         }
