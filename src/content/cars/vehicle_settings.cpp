@@ -5,6 +5,7 @@
 #include "content/cars/particle_effects.h"
 #include "content/cars/presets.h"
 #include "content/screens/driving/parts.h"
+#include "content/screens/telemetry_panel.h"
 #include "content/sounds/vehicle_sounds.h"
 #include "engine/core/data_node.h"
 #include "engine/input/named_axes.h"
@@ -100,8 +101,7 @@ VKTA_Settings ShippedSettings(std::vector<BehaviorType> presets) {
     settings.VKTAWheelCamera = WheelCameraTemplate();
     settings.VKTACanvas = DrivingHudTemplate();
     settings.VKTADash = RevNeedleTemplate();
-
-    // Telemetry
+    settings.VKTATelemetry = TelemetryTemplate();
 
     return settings;
 }

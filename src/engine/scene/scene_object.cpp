@@ -127,7 +127,7 @@ void SceneObject::SetSiblingIndex(int index) {
 void SceneObject::Broadcast(std::string_view message) const {
     ForEachInChildren<Component>([message](Component& component) {
         if (component.created && component.Object().IsActive()) {
-            component.OnMessage(message);
+            component.Guarded([&] { component.OnMessage(message); });
         }
     });
 }

@@ -155,6 +155,7 @@ void VKTA_WheelCollider::OnFrame() {
 
 void VKTA_WheelCollider::OnPhysicsStep() {
     if (!IsAttached()) {
+        ForgetGround();
         return;
     }
     ApplyMotorTorque();
@@ -203,6 +204,13 @@ void VKTA_WheelCollider::FindGround() {
     }
     const VKTA_GroundMaterials& grounds = VKTA_GroundMaterials::Instance();
     groundIndex = grounds.GroundIndexAt(Object().Position(), ground->material.get(), groundIndex);
+}
+
+// A wheel that comes off in a slide would otherwise squeal, and set the aids off, until it is repaired.
+void VKTA_WheelCollider::ForgetGround() {
+    isGrounded = isSkidding = false;
+    wheelSlipAmountForward = wheelSlipAmountSideways = totalSlip = 0.0f;
+    PlayTyreSound();
 }
 
 // In the air the hit is empty, so the slips fade.

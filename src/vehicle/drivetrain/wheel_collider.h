@@ -105,6 +105,7 @@ private:
     void ApplyMotorTorque();
     void ApplyBrakeTorque();
     void FindGround();
+    void ForgetGround();
     void SmoothSlips();
     void ApplyGrip();
     void ShapeGripForDrift();

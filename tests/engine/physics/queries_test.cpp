@@ -69,6 +69,19 @@ TEST_F(Queries, TheNearestWantedColliderIsHitWhereItStandsNow) {
     EXPECT_FALSE(Physics::Raycast({NAN, 0, 0}, Vec3::forward));
 }
 
+TEST_F(Queries, MayBeAskedInTheMiddleOfAChangeOfParent) {
+    struct Asker : Component {
+        void OnParentChanged() override { found = Physics::OverlapSphere({0, 5, 0}, 1).size(); }
+        std::size_t found = 0;
+    };
+    SceneObject& lid = AddFloatingCrate({}).Object().AddChild("Lid", {0, 5, 0});
+    const Asker& asker = lid.Add<Asker>();
+    lid.Add<BoxCollider>();
+    RunSteps(1);
+    lid.SetParent(nullptr);
+    EXPECT_EQ(asker.found, 1U);
+}
+
 TEST_F(Queries, OverlapsGoByTheShapesAndNotByTheirBounds) {
     Collider* ground = &AddGround();
     Collider* beam = &AddBlock("Beam", {0, 5, 0}, {0.2f, 0.2f, 10}, Quat::Yaw(45));

@@ -1,5 +1,6 @@
 #include "vehicle/damage/damage.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "support/car_test.h"
@@ -144,6 +145,17 @@ TEST_F(CarDamage, AHiddenPanelReturnsToItsPlaceOnAMovingCar) {
     RunSeconds(2);
     EXPECT_TRUE(hood.Object().IsActive());
     EXPECT_TRUE(IsNear(hood.Object().LocalPosition(), place, 0.005f));
+}
+
+TEST_F(CarDamage, AWheelTornOffInASlideFallsSilent) {
+    Start();
+    car->Rigid().velocity = {15, 0, 0};
+    RunSeconds(0.3f);
+    ASSERT_TRUE(FrontLeft().skidAudioSource->IsPlaying());
+    Damage().DetachWheel(FrontLeft());
+    RunSteps(1);
+    EXPECT_FALSE(FrontLeft().skidAudioSource->IsPlaying());
+    EXPECT_EQ(FrontLeft().wheelSlipAmountSideways, 0.0f);
 }
 
 TEST_F(CarDamage, ACrashCallsARepairOff) {

@@ -22,7 +22,6 @@ void AddCourse();
 void AddTestMenus(SceneObject& canvas, SceneObject& hud);
 
 void AddPlacesMenu(SceneObject& panel);
-void AddTelemetry(SceneObject& panel);
 
 /// Markings are gathered in a builder, and laid on the ground as one object.
 inline constexpr float paintHeight = 0.012f;

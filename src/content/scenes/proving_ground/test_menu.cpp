@@ -3,6 +3,7 @@
 #include "content/scenes/proving_ground/parts.h"
 #include "content/screens/customizer_panel.h"
 #include "content/screens/driving/parts.h"
+#include "content/screens/telemetry_panel.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle/settings.h"
 #include "vehicle_control/customization/customizer_example.h"
@@ -123,7 +124,7 @@ void AddTestMenus(SceneObject& canvas, SceneObject& hud) {
     addMenu("Vehicles", "Vehicle", Icon::Car, AddSpawnMenu);
     addMenu("Handling", "Handling", Icon::Sliders, AddHandlingMenu);
     addMenu("SpareCar", "Spare car", Icon::Cone, AddFacadeMenu);
-    addMenu("Telemetry", "Figures", Icon::Gauge, AddTelemetry);
+    addMenu("Telemetry", "Figures", Icon::Gauge, FillTelemetryPanel);
     AddCustomizer(canvas, buttons, panels, hud);
 }
 

@@ -45,7 +45,9 @@ void ColliderProxy::Sync() {
         needsRebuild = true;
         return;
     }
-    if (std::exchange(needsRebuild, false) || object.WorldScale() != scale) {
+    // A change of parent runs game code, which may ask a question, before the collider is told of it.
+    const bool hasLeftBody = body != nullptr && !object.IsWithin(body->Object());
+    if (std::exchange(needsRebuild, false) || hasLeftBody || object.WorldScale() != scale) {
         Dismantle();
         Build();
     }

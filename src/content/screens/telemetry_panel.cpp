@@ -1,8 +1,9 @@
+#include "content/screens/telemetry_panel.h"
+
 #include "content/kit/widgets.h"
-#include "content/scenes/proving_ground/parts.h"
 #include "vehicle/telemetry.h"
 
-namespace driftline::proving_ground {
+namespace driftline {
 namespace {
 
 using Telemetry = VKTA_Telemetry;
@@ -29,7 +30,7 @@ void AddLines(SceneObject& row, std::string_view title, Record& record,
 
 }  // namespace
 
-void AddTelemetry(SceneObject& panel) {
+void FillTelemetryPanel(SceneObject& panel) {
     Sized(panel, {panelWidth, 0.0f});
     panel.Get<Image>()->color.a = 0.55f;
     auto& telemetry = panel.Add<Telemetry>();
@@ -55,4 +56,11 @@ void AddTelemetry(SceneObject& panel) {
     }
 }
 
-}  // namespace driftline::proving_ground
+Template TelemetryTemplate() {
+    return {"VKTA_Telemetry", [](SceneObject& root) {
+                FillTelemetryPanel(
+                    Panel(MakeScreenCanvas(root), "TelemetryPanel", {Anchor::Left, {screenMargin, 0}}));
+            }};
+}
+
+}  // namespace driftline
