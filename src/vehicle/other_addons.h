@@ -21,7 +21,7 @@ public:
     mutable Ref<VKTA_Visual_Dashboard> _dashboard;
     mutable Ref<VKTA_Exterior_Cameras> _exteriorCameras;
     mutable Ref<VKTA_Exhausts> _exhausts;
-    mutable Ref<VKTA_AI> _AI;
+    mutable Ref<VKTA_AI> _AI;  // NOLINT(bugprone-reserved-identifier)
     mutable Ref<VKTA_Recorder> _recorder;
     mutable Ref<VKTA_TrailerAttacher> _trailerAttacher;
 

@@ -28,6 +28,7 @@ protected:
     std::vector<SceneObject*> CollectInto(std::vector<Ref<Option>>& options) const {
         options = ToRefs(GetAllInChildren<Option>(Inactive::Include));
         std::vector<SceneObject*> objects;
+        objects.reserve(options.size());
         for (const Option* option : options) {
             objects.push_back(&option->Object());
         }
