@@ -97,6 +97,20 @@ TEST_F(CareerLobbyTest, NoLevelLoadsWhenCreationFailsAndTheLoginReturnsWhenTheSe
     EXPECT_EQ(Text("ToastText"), "Disconnected from server! Reason: ServerShutDown");
 }
 
+TEST_F(CareerLobbyTest, WhenTheServerEndsInARaceTheRowsKeepTheirNamesAndTheRoomsControlsGo) {
+    HostRoom();
+    other.Send(
+        net::Call{ViewOf("ZK_GameplayManager"), "NetworkPlayerSpawned", {other.Spawn("Player Cars/Target")}});
+    ASSERT_TRUE(WaitUntil([] { return Texts("PlayerName").size() == 2; }));
+    Press("Players");
+
+    server.reset();
+    ASSERT_TRUE(WaitUntil([] { return !Network::InRoom(); }));
+    RunFrames(2);
+    EXPECT_THAT(Texts("PlayerName"), ElementsAre("Me", "Çağrı"));
+    EXPECT_FALSE(IsShown("Players") || IsShown("PlayerListPanel") || IsShown("ChatSystem"));
+}
+
 TEST_F(CareerLobbyTest, TheHostStartsAfreshOnceEveryRowIsReady) {
     HostRoom();
     RemotePlayer namesake(ServerAddress(), "Çağrı");

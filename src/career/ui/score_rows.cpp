@@ -24,8 +24,13 @@ void ScoreRow::Show(float points) {
     }
 }
 
+// A leaver's car lingers, switched off, until the frame ends, and out of a room it would pass for our own.
+bool ScoreRow::HasLeft() const {
+    return !player || !player->Object().IsActive();
+}
+
 void ZK_UI_NetworkPlayerScore::OnFrame() {
-    if (!player) {
+    if (HasLeft()) {
         background->color = Color::red;
         return;
     }
@@ -34,7 +39,7 @@ void ZK_UI_NetworkPlayerScore::OnFrame() {
 }
 
 void ZK_UI_NetworkPlayerEndScore::OnFrame() {
-    if (player) {
+    if (!HasLeft()) {
         Show(player->SubTotalPoints());
     }
 }

@@ -13,6 +13,7 @@ public:
     Ref<Label> playerPlace, playerName, playerScore;
 
 protected:
+    bool HasLeft() const;
     void Show(float points);
 };
 

@@ -22,6 +22,12 @@ constexpr float scoreRowPitch = 38.0f;
 constexpr float chatWidth = 430.0f;
 constexpr float chatLogHeight = 150.0f;
 
+/// Puts its object away once the room is gone: the player drives on, with nobody to list or to talk to.
+class WhileInRoom : public Component {
+private:
+    void AfterFrame() override { Object().SetActive(Network::InRoom()); }
+};
+
 void AddChatLog(SceneObject& parent, MultiplayerChat& chat) {
     SceneObject& log = ScrollList(parent, "ChatLog", {0.0f, chatLogHeight});
     log.Parent()->Get<ScrollView>()->followsEnd = true;
@@ -56,6 +62,7 @@ void AddChat(SceneObject& page, SceneObject& buttons) {
     const int scoreRows = std::min(Network::CurrentRoom()->maxPlayers, mostScoreRows);
     const Vec2 inset{screenMargin, scoreRowsTop + scoreRowPitch * static_cast<float>(scoreRows)};
     SceneObject& system = Column(page, "ChatSystem", {Anchor::TopLeft, inset, {chatWidth, 0.0f}}, 6.0f);
+    system.Add<WhileInRoom>();
     SceneObject& bar = Hidden(Row(system, "ChatBar", {}, 8.0f));
     AddChatEntry(bar, chat, panel);
     AddChatLog(system, chat);
@@ -140,6 +147,7 @@ void AddRoomScreens(SceneObject& drivingPage) {
 
     SceneObject& buttons =
         Row(drivingPage, "RoomButtons", {Anchor::TopLeft, {screenMargin + 276.0f, screenMargin}});
+    buttons.Add<WhileInRoom>();
     IconButton(buttons, "Players", Icon::People,
                Bind(lobby, [&lobby] { lobby.OpenMenu(lobby.playerListPanel); }));
     AddChat(drivingPage, buttons);

@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "engine/scene/showing.h"
 #include "shooter/conventions.h"
 
 namespace driftline::fennic {
@@ -53,9 +54,7 @@ void DestroyIfPresent(SceneObject* object) {
 }
 
 void ShowIfPresent(const Component* part, bool shown) {
-    if (part != nullptr) {
-        part->Object().SetActive(shown);
-    }
+    ShowIfLinked(part != nullptr ? &part->Object() : nullptr, shown);
 }
 
 }  // namespace driftline::fennic
