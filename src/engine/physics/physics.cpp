@@ -22,16 +22,13 @@ std::optional<RayHit> Cast(Ray ray, float radius, float reach, LayerMask layers,
         return std::nullopt;
     }
     std::optional<RayHit> nearest;
-    Simulation::Synced().index.Along(
-        ray, reach, radius, Wanted(triggers), [&](const ColliderProxy& collider) {
-            if (!layers.Contains(collider.Layer())) {
-                return;
-            }
-            if (const std::optional<SurfacePoint> hit = attempt(collider, ray, reach)) {
-                reach = hit->distance;
-                nearest = RayHit{hit->point, hit->normal, hit->distance, collider.Owner()};
-            }
-        });
+    const auto tryCollider = [&](const ColliderProxy& collider) {
+        if (const std::optional<SurfacePoint> hit = attempt(collider, ray, reach)) {
+            reach = hit->distance;
+            nearest = RayHit{hit->point, hit->normal, hit->distance, collider.Owner()};
+        }
+    };
+    Simulation::Synced().index.Along(BoxFinder(ray, radius), reach, Wanted(triggers), layers, tryCollider);
     return nearest;
 }
 

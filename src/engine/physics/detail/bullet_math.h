@@ -51,11 +51,11 @@ inline Bounds Swept(const Bounds& bounds, Vec3 motion) {
 }
 
 inline float Smallest(Vec3 v) {
-    return std::min({v.x, v.y, v.z});
+    return std::min(std::min(v.x, v.y), v.z);
 }
 
 inline float Largest(Vec3 v) {
-    return std::max({v.x, v.y, v.z});
+    return std::max(std::max(v.x, v.y), v.z);
 }
 
 }  // namespace driftline

@@ -8,6 +8,13 @@ constexpr float moverSlack = 1.0f;
 constexpr int growthBeforeRebalancing = 32;
 /// Bullet pairs up the leaves of a branch this small by brute force.
 constexpr int smallBranch = 8;
+/// Keeps a ray that runs exactly along a box's side, such as the seam of two slabs, from missing both.
+constexpr float grazingMargin = 0.001f;
+
+float FiniteInverse(float value) {
+    constexpr float tiniest = 1e-20f;
+    return Sign(value) / std::max(std::abs(value), tiniest);
+}
 
 }  // namespace
 
@@ -35,23 +42,40 @@ std::optional<Stretch> ClipRay(const Ray& ray, float reach, Vec3 low, Vec3 high)
     return inside.from <= inside.to ? std::optional(inside) : std::nullopt;
 }
 
+BoxFinder::BoxFinder(const Ray& ray, float radius)
+    : originForLow(ray.origin + Vec3::one * (radius + grazingMargin)),
+      originForHigh(ray.origin - Vec3::one * (radius + grazingMargin)),
+      inverseDirection{FiniteInverse(ray.direction.x), FiniteInverse(ray.direction.y),
+                       FiniteInverse(ray.direction.z)} {}
+
 void ColliderIndex::Update(ColliderProxy& collider) {
     const Bounds& bounds = collider.WorldBounds();
     btDbvtVolume volume = btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
-    if (collider.leaf == nullptr) {
-        collider.leaf = TreeOf(collider).insert(volume, &collider);
-    } else {
-        TreeOf(collider).update(collider.leaf, volume, moverSlack);
+    if (collider.tree != nullptr) {
+        collider.tree->nodes.update(collider.leaf, volume, moverSlack);
+        return;
     }
+    ColliderTree& tree = TreeFor(collider);
+    tree.layers = (tree.nodes.empty() ? LayerMask::none : tree.layers).With(collider.Layer());
+    collider.tree = &tree;
+    collider.leaf = tree.nodes.insert(volume, &collider);
 }
 
 void ColliderIndex::Remove(ColliderProxy& collider) {
-    TreeOf(collider).remove(std::exchange(collider.leaf, nullptr));
+    std::exchange(collider.tree, nullptr)->nodes.remove(collider.leaf);
 }
 
 void ColliderIndex::Rebalance() {
-    solidsBalancer.RebalanceIfGrown(solids);
-    triggersBalancer.RebalanceIfGrown(triggers);
+    for (ColliderTree* tree : {&scenery, &movers, &triggers}) {
+        tree->balancer.RebalanceIfGrown(tree->nodes);
+    }
+}
+
+ColliderTree& ColliderIndex::TreeFor(const ColliderProxy& collider) {
+    if (collider.IsTrigger()) {
+        return triggers;
+    }
+    return collider.IsMover() ? movers : scenery;
 }
 
 }  // namespace driftline

@@ -60,7 +60,7 @@ void ColliderProxy::Dismantle() {
     if (!geometry) {
         return;
     }
-    simulation.index.Remove(*this);
+    ColliderIndex::Remove(*this);
     if (!trigger) {
         simulation.WakeBodiesIn(worldBounds);
     }

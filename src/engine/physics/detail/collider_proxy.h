@@ -11,6 +11,7 @@ namespace driftline {
 
 class BodyProxy;
 class Simulation;
+struct ColliderTree;
 
 /// The simulation's side of a live collider. Changes are only noted, and Sync catches up with them before the
 /// next query or step. Geometry, pose and body are there only for a proxy that is in the index.
@@ -44,6 +45,7 @@ public:
 
     int indexOnBody = 0;
     Vec3 sweptUpTo;  ///< How far the object's way has been searched for things that a trigger passed through.
+    ColliderTree* tree = nullptr;
     btDbvtNode* leaf = nullptr;
 
 private:

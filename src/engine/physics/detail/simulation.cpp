@@ -70,6 +70,9 @@ bool Simulation::Obstructs(const ColliderProxy& solid, const ColliderProxy& char
 }
 
 void Simulation::SyncColliders() {
+    if (changedColliders.IsEmpty()) {
+        return;
+    }
     while (ColliderProxy* collider = changedColliders.First()) {
         collider->Sync();
     }
