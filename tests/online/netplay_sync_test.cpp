@@ -10,6 +10,7 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input.h"
+#include "vehicle_control/drivers/recorder.h"
 #include "vehicle/scene_manager.h"
 
 namespace driftline {
@@ -112,6 +113,7 @@ TEST_F(NetplaySyncTest, BeforeItsFirstUpdateACopyStaysPutWhateverThePlayerPresse
     RunSeconds(2.0f);
     EXPECT_TRUE(IsNear(copy->Object().Position(), start + lane, 0.2f));
     EXPECT_GT(mine->Object().Position().z, 3.0f);
+    EXPECT_FALSE(copy->GetInChildren<VKTA_Recorder>()->IsLive());
 }
 
 TEST_F(NetplaySyncTest, BlendsBelowFifteenMetresAndSnapsFromThere) {

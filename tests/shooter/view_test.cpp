@@ -45,6 +45,21 @@ TEST_F(View, AimingCentresEachWeaponsSightsAndNarrowsTheView) {
     }
 }
 
+TEST_F(View, AimingEndsWithAWeaponThatHasNoSightsAndWithAnEmptyHand) {
+    for (const bool takesBlade : {true, false}) {
+        StartWith("sniper");
+        Hold(MouseButton::Right);
+        RunSeconds(1.0f);
+        weapons->ReleaseCurrentWeapon();
+        if (takesBlade) {
+            weapons->Equip(0, LoadWeapon("blade"), 1, 0);
+        }
+        RunSeconds(2.0f);
+        EXPECT_FALSE(weapons->isAiming);
+        EXPECT_NEAR(weapons->mainCamera->fieldOfView, movement->normalFOV, 0.1f);
+    }
+}
+
 TEST_F(View, EveryKindOfSwayTrailsATurnAndEveryKindOfBobFollowsTheStride) {
     for (const bool second : {false, true}) {
         Start([&] {

@@ -2,6 +2,7 @@
 #include "vehicle/settings.h"
 #include "vehicle/trailer_attacher.h"
 #include "vehicle_control/drivers/ai.h"
+#include "online/owner_only.h"
 #include "vehicle_control/drivers/recorder.h"
 
 namespace driftline {
@@ -15,7 +16,9 @@ void FitTowHitch(CarAssembly& assembly) {
 }
 
 void FitRecorder(CarAssembly& assembly) {
-    assembly.addons.AddChild("VKTA_Recorder").Add<VKTA_Recorder>();
+    SceneObject& object = assembly.addons.AddChild("VKTA_Recorder");
+    // The record and replay keys reach every recorder, and must not move another player's car.
+    object.Add<OwnerOnly>().parts = {object.Add<VKTA_Recorder>()};
 }
 
 void FitComputerDriver(CarAssembly& assembly) {

@@ -52,7 +52,7 @@ Camera& AddShoulderCamera(SceneObject& root) {
 void BuildWalker(SceneObject& root) {
     auto& ownerOnly = root.Add<OwnerOnly>();
     root.Add<NetworkView>();
-    root.Add<NetworkTransform>().shownWhileStreaming = AddWalkingFigure(root, {});
+    root.Add<NetworkTransform>().shownWhileStreaming = AddWalkingFigure(root, {.jacket = palette::blue});
 
     auto& capsule = root.Add<CharacterController>();
     capsule.SetRadius(radius);

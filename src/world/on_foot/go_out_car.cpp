@@ -16,6 +16,7 @@ namespace {
 // Metres from the middle of the car, in order of preference: the driver's side, the other, behind, in front.
 constexpr Vec3 exits[] = {{-2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -3.8f}, {0.0f, 0.0f, 3.8f}};
 constexpr Vec3 roof{0.0f, 1.5f, 0.0f};
+constexpr std::string_view figureNames[] = {VKTA_CharacterController::figureName, "Rider"};
 constexpr float elbowRoom = 0.4f;
 constexpr float deepestStep = 3.0f;
 
@@ -101,7 +102,9 @@ void CarHandOver::StandBesideCar() const {
 }
 
 void CarHandOver::ShowCarVacant(bool vacant) const {
-    ShowIfLinked(car->Object().FindDescendant(VKTA_CharacterController::figureName), !vacant);
+    for (const std::string_view figure : figureNames) {
+        ShowIfLinked(car->Object().FindDescendant(figure), !vacant);
+    }
     // The root keeps its own tag.
     for (const Collider* collider : car->GetAllInChildren<Collider>()) {
         if (!collider->IsTrigger() && &collider->Object() != &car->Object()) {

@@ -14,16 +14,16 @@ bool WeaponHandlingState::IsControllable() const {
 }
 
 void WeaponHandlingState::CheckAim() {
-    if (!InputManager::aiming) {
-        controller->StopAim();
-    } else if (controller->weapon->allowAim) {
+    if (InputManager::aiming && controller->weapon && controller->weapon->allowAim) {
         controller->Aim();
+    } else {
+        controller->StopAim();
     }
 }
 
 void WeaponShootingState::UpdateState() {
     CheckSwitchState();
-    if (controller->weapon && IsControllable()) {
+    if (IsControllable()) {
         CheckAim();
     }
 }

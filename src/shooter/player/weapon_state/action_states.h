@@ -13,7 +13,7 @@ public:
 
 protected:
     bool IsControllable() const;
-    /// Needs a weapon in hand.
+    /// Also ends the aim that an earlier weapon began, when the one in hand has no sights or there is none.
     void CheckAim();
 
     Ref<WeaponController> controller;

@@ -26,10 +26,12 @@ void WeaponDefaultState::UpdateState() {
     if (InputManager::melee && controller->canMelee && controller->CanMelee) {
         // Any further switch would replace the melee state without its exit.
         SwitchState(_factory.Melee());
-    } else if (controller->weapon) {
-        CheckSwitchState();
-        CheckAim();
+        return;
     }
+    if (controller->weapon) {
+        CheckSwitchState();
+    }
+    CheckAim();
 }
 
 void WeaponDefaultState::CheckSwitchState() {
