@@ -10,8 +10,8 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input.h"
-#include "vehicle_control/drivers/recorder.h"
 #include "vehicle/scene_manager.h"
+#include "vehicle_control/drivers/recorder.h"
 
 namespace driftline {
 namespace {

@@ -1,8 +1,8 @@
 #include "content/cars/fittings.h"
+#include "online/owner_only.h"
 #include "vehicle/settings.h"
 #include "vehicle/trailer_attacher.h"
 #include "vehicle_control/drivers/ai.h"
-#include "online/owner_only.h"
 #include "vehicle_control/drivers/recorder.h"
 
 namespace driftline {
