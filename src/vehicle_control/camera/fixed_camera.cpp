@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/settings.h"
 #include "vehicle_control/camera/followed_car.h"
 
 namespace driftline {
@@ -30,8 +31,10 @@ void VKTA_FixedCamera::ChangePosition() {
     const SceneObject& car = followed->Object();
     const float bearing = Random().Range(-widestBearing, widestBearing);
     const Vec3 ahead = Quat::AngleAxis(bearing, car.Up()) * car.Forward();
-    const auto wall =
-        Physics::Raycast(car.Position(), ahead, maxDistance, LayerMask::castable, Triggers::Skip);
+    // The car's own panels would hide the wall beyond them.
+    const LayerMask layers =
+        LayerMask::castable.Without(Layers::Named(VKTA_Settings::Instance().VKTADetachablePartLayer));
+    const auto wall = Physics::Raycast(car.Position(), ahead, maxDistance, layers, Triggers::Skip);
     if (wall && !wall->Object().IsWithin(car)) {
         Object().SetPosition(wall->point);
         Object().LookAt(car.Position() + Vec3::up * Clamp(bearing, lowestAim, highestStand));

@@ -7,6 +7,7 @@
 #include "vehicle/scene_manager.h"
 #include "vehicle_control/camera/camera.h"
 #include "vehicle_control/camera/exterior_cameras.h"
+#include "vehicle_control/camera/fixed_camera.h"
 
 namespace driftline {
 namespace {
@@ -119,10 +120,27 @@ TEST_F(PlayerCamera, KeepsAMovingCarInViewFromTheRoadsideFromAheadAndFromAbove) 
         SCOPED_TRACE(static_cast<int>(mode));
         Start();
         Rig().ChangeCamera(mode);
-        HoldFor(Key::W, 8);
+        Hold(Key::W);
+        int secondsInView = 0;
+        for (int second = 0; second < 8; ++second) {
+            RunSeconds(1);
+            secondsInView += Rig().actualCamera->Sees({Position(), Vec3::one}) ? 1 : 0;
+        }
         EXPECT_EQ(Rig().cameraMode, mode);
-        EXPECT_TRUE(Rig().actualCamera->Sees({Position(), Vec3::one}));
+        // The roadside camera aims ahead of the car, and so loses it for the moment in which it passes.
+        EXPECT_GE(secondsInView, mode == Mode::FIXED ? 6 : 8);
         EXPECT_LT(Eye().Length(), mode == Mode::TOP ? 110.0f : 51.0f);
+    }
+}
+
+TEST_F(PlayerCamera, TheRoadsideViewStandsInFrontOfAWall) {
+    Start();
+    AddBoxCollider(SceneObject::Create("Wall", {{0, 0, 60}}), {200, 40, 80});
+    Rig().ChangeCamera(Mode::FIXED);
+    RunFrames(5);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        VKTA_FixedCamera::Instance().ChangePosition();
+        EXPECT_NEAR(VKTA_FixedCamera::Instance().Object().Position().z, 15.0f, 1.0f);
     }
 }
 
