@@ -10,7 +10,6 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/effects/lights.h"
 #include "vehicle/facade.h"
-#include "vehicle/scene_manager.h"
 #include "vehicle_control/customization/customization.h"
 
 namespace driftline {
@@ -34,8 +33,6 @@ void ZK_GameplayManager::OnCreate() {
     if (offlineMode) {
         return;
     }
-    // Otherwise every car that joins the room would become the player's.
-    VKTA_SceneManager::Instance().registerLastVehicleAsPlayer = false;
     if (!Network::IsConnectedAndReady()) {
         ReturnToMenu("Not connected to the server! Returning back to the lobby...");
     } else if (!Network::InRoom()) {

@@ -6,6 +6,7 @@
 #include "content/screens/race_screens.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "vehicle/scene_manager.h"
 
 namespace driftline {
 
@@ -14,7 +15,7 @@ inline constexpr int testTrackIndex = 50;
 /// Registers the scene "Track": a career race with its screens, on a bare plane with two spawn points.
 inline void RegisterTestTrack(ZK_GameplayManager::GameType type = ZK_GameplayManager::GameType::FreeRide) {
     Scenes::Register(testTrackIndex, "Track", [type] {
-        AddDrivingSystems(presets::drift);
+        AddDrivingSystems(presets::drift).scene.registerLastVehicleAsPlayer = false;
         AddBoxCollider(SceneObject::Create("Ground"), {4000, 2, 4000}, {0, -1, 0});
         SceneObject& object = SceneObject::Create("Race");
         object.Add<NetworkView>();

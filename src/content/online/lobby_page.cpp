@@ -61,6 +61,15 @@ void AskForIfEmpty(InputField& nickname) {
     }
 }
 
+/// The mode starts out online, so this is where a new player first finds that they would rather not be.
+void AddOfflineButton(SceneObject& row, Menu& menu) {
+    const auto driveAlone = [&menu] {
+        saved::SetMultiplayer(false);
+        menu.OpenScene();
+    };
+    Named(TextButton(row, "Drive alone", Bind(menu, driveAlone), {.icon = Icon::Car}), "DriveAlone");
+}
+
 void AddLogin(SceneObject& card, Lobby& lobby, Menu& menu) {
     SceneObject& step = AddStep(card, "LoginPanel");
     lobby.loginPanel = step;
@@ -77,6 +86,7 @@ void AddLogin(SceneObject& card, Lobby& lobby, Menu& menu) {
     SceneObject& others = Row(step, "OtherWays");
     BackButton(others, BackToLevels(menu));
     Spacer(others);
+    AddOfflineButton(others, menu);
     AddRoomEntryButton(others, menu);
 }
 

@@ -146,7 +146,7 @@ void AddRoomScreens(SceneObject& drivingPage) {
     AddKickQuestion(canvas, lobby);
 
     SceneObject& buttons =
-        Row(drivingPage, "RoomButtons", {Anchor::TopLeft, {screenMargin + 276.0f, screenMargin}});
+        Row(drivingPage, "RoomButtons", {Anchor::TopLeft, {screenMargin + 330.0f, screenMargin}});
     buttons.Add<WhileInRoom>();
     IconButton(buttons, "Players", Icon::People,
                Bind(lobby, [&lobby] { lobby.OpenMenu(lobby.playerListPanel); }));

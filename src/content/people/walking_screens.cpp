@@ -46,10 +46,13 @@ void AddCarButtons(SceneObject& hud, GoOutCar& swap) {
         reset.vehicleNames.push_back(spec.name + "(Clone)");
     }
     SceneObject& buttons = Row(hud, "CarButtons", {Anchor::TopRight, carButtonsInset});
-    IconButton(buttons, "SpawnButton", Icon::Restart, Bind(reset, &ResetCar::ResetCarPOS));
-    IconButton(buttons, "GetOut", Icon::Walk, Bind(swap, &GoOutCar::OneClick)).onClick.Subscribe(swap, [] {
-        ShowIfLinked(FindObject("OpeningHint"), false);
-    });
+    const auto add = [&buttons](std::string_view name, std::string_view text, Icon icon) -> Event<>& {
+        return Named(CompactButton(buttons, text, {}, {ButtonStyle::Glass, icon}), name).onClick;
+    };
+    add("SpawnButton", "Reset", Icon::Restart).Subscribe(reset, &ResetCar::ResetCarPOS);
+    Event<>& getOut = add("GetOut", "Get out", Icon::Walk);
+    getOut.Subscribe(swap, &GoOutCar::OneClick);
+    getOut.Subscribe(swap, [] { ShowIfLinked(FindObject("OpeningHint"), false); });
 }
 
 }  // namespace

@@ -76,8 +76,7 @@ DrivingView AddCareer(const Level& level) {
 
 void BuildCityScene() {
     Level level{.place = BuildCity(TimeOfDay::Day), .gameType = GameType::FreeRide};
-    level.keys.push_back({"W A S D", "On foot: walk"});
-    level.keys.push_back({"Shift", "On foot: run"});
+    level.keys.insert(level.keys.end() - 1, {{"W A S D", "On foot: walk"}, {"Shift", "On foot: run"}});
     const DrivingView driving = AddCareer(level);
     AddGettingOut(driving, level.place.spawnPoints.front());
 

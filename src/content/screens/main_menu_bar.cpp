@@ -16,6 +16,17 @@ using Menu = ZK_MainMenuManager;
 constexpr int confirmationOrder = 5;
 constexpr int tipOrder = 5;
 
+/// The switch is on show all the time, so it follows the mode when the lobby's pages change that.
+class OnlinePill : public Component {
+private:
+    void OnFrame() override {
+        auto& toggle = *Get<Toggle>();
+        toggle.SetOn(saved::Multiplayer());
+        // The label is pure green or pure red: the one reads only on dark, and the other only on light.
+        toggle.image->color = toggle.IsOn() ? palette::ink.WithAlpha(0.72f) : palette::text;
+    }
+};
+
 void AddTip(SceneObject& control, std::string_view text) {
     SceneObject& card = Hidden(Panel(control, "Tip", {Anchor::Centre, {}, {340, 0}}));
     RectOf(card).outsideLayout = true;
@@ -33,12 +44,7 @@ void AddTip(SceneObject& control, std::string_view text) {
 void AddOnlineSwitch(SceneObject& row) {
     Toggle& toggle = Sized(Named(SwitchRow(row, "Online opened"), "OnlineToggle"), {236, 52});
     toggle.Get<Layout>()->padding.x = 16;
-    // The label is pure green or pure red: the one reads only on dark, and the other only on light.
-    const auto shadePill = [&toggle](bool online) {
-        toggle.image->color = online ? palette::ink.WithAlpha(0.72f) : palette::text;
-    };
-    shadePill(saved::Multiplayer());
-    toggle.onValueChanged.Subscribe(toggle, shadePill);
+    toggle.Object().Add<OnlinePill>();
     toggle.image->cornerRadius = 26;
     Named(*toggle.GetInChildren<Label>(), "Online opened").fontSize = 19;
     toggle.GetInChildren<Label>()->face = FontFace::Bold;

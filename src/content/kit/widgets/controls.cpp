@@ -28,7 +28,7 @@ Color ColorOf(ButtonStyle style) {
         case ButtonStyle::Primary: return palette::accent;
         case ButtonStyle::Positive: return palette::green * 0.9f;
         case ButtonStyle::Danger: return palette::red;
-        case ButtonStyle::Glass: return palette::ink.WithAlpha(0.6f);
+        case ButtonStyle::Glass: return palette::ink.WithAlpha(0.72f);
         case ButtonStyle::Plain: break;
     }
     return palette::panelLight * 1.2f;

@@ -17,7 +17,7 @@ constexpr float barSlant = 0.3f;
 constexpr float barRadius = 3.0f;
 constexpr float badgeHeight = 52.0f;
 constexpr float keyCapSize = 30.0f;
-constexpr float keyColumnWidth = 136.0f;
+constexpr float keyLineGap = 6.0f;
 /// Icons larger than this, in canvas units, get a finer picture.
 constexpr float largeIconSize = 72.0f;
 
@@ -51,6 +51,19 @@ void AddKeyCap(SceneObject& row, std::string_view key) {
     cap.Get<Layout>()->alignment = Anchor::Centre;
     AddShape(cap, palette::text, 7.0f).shade = {0.76f, 0.79f, 0.85f};
     Named(AddLabel(cap, key, 16.0f, FontFace::Bold, palette::ink), "KeyName");
+}
+
+void AddKeyCaps(SceneObject& parent, const std::string& keys) {
+    SceneObject& caps = Row(parent, "Keys", {Anchor::Centre, {}, {0.0f, keyCapSize}}, 5.0f);
+    std::istringstream words(keys);
+    for (std::string key; words >> key;) {
+        AddKeyCap(caps, key);
+    }
+}
+
+void AddKeyAction(SceneObject& parent, std::string_view action) {
+    Label& label = AddLabel(parent, action, 19.0f, FontFace::Medium, palette::text);
+    Sized(Named(label, "KeyAction"), {0.0f, keyCapSize}).shadow = true;
 }
 
 }  // namespace
@@ -179,19 +192,18 @@ Image& FillRing(SceneObject& parent, std::string_view name, const Spot& spot, fl
 
 SceneObject& KeyHint(SceneObject& parent, const KeyUse& use) {
     SceneObject& row = Row(parent, "KeyHint", {}, 10.0f);
-    SceneObject& caps = Row(row, "Keys", {}, 5.0f);
-    std::istringstream keys(use.keys);
-    for (std::string key; keys >> key;) {
-        AddKeyCap(caps, key);
-    }
-    Named(AddLabel(row, use.action, 19.0f, FontFace::Medium, palette::text), "KeyAction").shadow = true;
+    AddKeyCaps(row, use.keys);
+    AddKeyAction(row, use.action);
     return row;
 }
 
 SceneObject& KeyList(SceneObject& parent, const std::vector<KeyUse>& uses) {
-    SceneObject& list = Column(parent, "KeyList", {}, 6.0f);
+    SceneObject& list = Row(parent, "KeyList", {}, 16.0f);
+    SceneObject& caps = Column(list, "KeyCaps", {}, keyLineGap);
+    SceneObject& actions = Column(list, "KeyActions", {}, keyLineGap);
     for (const KeyUse& use : uses) {
-        Sized(*KeyHint(list, use).Child(0), {keyColumnWidth, 0.0f});
+        AddKeyCaps(caps, use.keys);
+        AddKeyAction(actions, use.action);
     }
     return list;
 }

@@ -82,7 +82,7 @@ void AddFacadeMenu(SceneObject& panel) {
     });
 }
 
-// Its panel covers the row of buttons, and the car is parked for as long as it is open.
+// Its panel takes the place of the row of buttons, and the car is parked for as long as it is open.
 void AddCustomizer(SceneObject& canvas, SceneObject& buttons, SceneObject& otherPanels, SceneObject& hud) {
     auto& customizer = canvas.Add<VKTA_CustomizerExample>();
     customizer.autoLoadWhenVehicleSpawns = true;
@@ -93,14 +93,16 @@ void AddCustomizer(SceneObject& canvas, SceneObject& buttons, SceneObject& other
     FillCustomizerPanel(panel, customizer, CustomizerTabs::All);
     SceneObject& row = Row(panel, "CustomizerExits", {}, 8);
     Growing(TextButton(row, "Repair", Bind(customizer, &VKTA_CustomizerExample::RepairCar)));
-    Growing(TextButton(row, "Done", Bind(customizer, &VKTA_CustomizerExample::SetCustomizationMode, false),
-                       {ButtonStyle::Primary}));
-    AddMenuButton(buttons, "Customizer", "Tune", Icon::Wrench, Bind(customizer, [&customizer, &otherPanels] {
-                      for (SceneObject* other : otherPanels.Children()) {
-                          other->SetActive(false);
-                      }
-                      customizer.SetCustomizationMode(true);
-                  }));
+    const auto setOpen = [&customizer, &buttons, &otherPanels, &panel](bool open) {
+        for (SceneObject* other : otherPanels.Children()) {
+            other->SetActive(false);
+        }
+        customizer.SetCustomizationMode(open);
+        buttons.SetActive(!panel.IsActiveSelf());
+    };
+    Growing(TextButton(row, "Done", Bind(customizer, [setOpen] { setOpen(false); }), {ButtonStyle::Primary}));
+    AddMenuButton(buttons, "Customizer", "Tune", Icon::Wrench,
+                  Bind(customizer, [setOpen] { setOpen(true); }));
 }
 
 }  // namespace
