@@ -63,6 +63,9 @@ void WeaponController::ReleaseCurrentWeapon() {
     }
     weapon = nullptr;
     slots[currentWeapon]->weapon = nullptr;
+    if (crosshair) {
+        crosshair->SpotEnemy(false);
+    }
 }
 
 bool WeaponController::Owns(const WeaponIdentification* object) const {
