@@ -26,8 +26,8 @@ Kind& MakePickUp(SceneObject& root) {
     root.SetLayer(shooter_layers::Interactable());
     root.SetTag(tags::weapons);
     // Slippery, so that a dropped weapon slides from the player's feet into view.
-    AddBoxCollider(root, Vec3::one * pickUpSize).material =
-        std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0.22f, .frictionCombine = Combine::Minimum});
+    AddBoxCollider(root, Vec3::one * pickUpSize).material = std::make_shared<PhysicsMaterial>(
+        PhysicsMaterial{.friction = 0.22f, .frictionCombine = Combine::Minimum});
     auto& body = root.Add<RigidBody>();
     body.frozenRotation = FrozenAxes::All();
     body.interpolate = true;

@@ -57,7 +57,7 @@ public:
     /// A copy, which keeps a state alive while it switches away from itself.
     StatePtr CurrentState() const { return _currentState; }
     void SetCurrentState(StatePtr state) { _currentState = std::move(state); }
-    Factory& _States() const { return *_states; }
+    Factory& _States() const { return *_states; }  // NOLINT(bugprone-reserved-identifier)
 
     template <class State>
     bool IsIn() const {
