@@ -75,7 +75,8 @@ void TriggerReporter::Collect(const Simulation& simulation) {
     }
     std::vector<Overlap>& found = overlaps.current;
     std::ranges::sort(found, {}, &Overlap::key);
-    found.erase(std::ranges::unique(found, {}, &Overlap::key).begin(), found.end());
+    const auto isSamePair = [](const Overlap& a, const Overlap& b) { return a.key == b.key; };
+    found.erase(std::unique(found.begin(), found.end(), isSamePair), found.end());
 }
 
 void TriggerReporter::CollectOverlaps(const Simulation& simulation, ColliderProxy& mover) {
