@@ -44,7 +44,8 @@ RandomPlayer::RandomPlayer(Pilot& pilot)
 
 void RandomPlayer::Play(float seconds) {
     const int wanted = Pilot::FramesIn(seconds);
-    for (int played = 0, spent = 0; played < wanted && spent < wanted * patienceFactor;) {
+    int played = 0;
+    for (int spent = 0; played < wanted && spent < wanted * patienceFactor;) {
         Act();
         const int frames = LetTimePass();
         spent += frames;
@@ -56,6 +57,7 @@ void RandomPlayer::Play(float seconds) {
             Tap(KeyEvent{Key::Escape});
         }
     }
+    Log::Info("Played {} s of {} at random.", played / Pilot::framesPerSecond, home);
     Input().Feed(FocusLostEvent{});
     Input().Feed(GamepadPlugEvent{.connected = false});
 }

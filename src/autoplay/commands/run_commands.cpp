@@ -64,6 +64,7 @@ StepAction ParsePrint(Words& words, const ProbeTable& probes) {
     }
     return [wanted](Pilot& pilot) {
         std::vector<std::string> fields;
+        fields.reserve(wanted.size());
         for (const auto& [name, probe] : wanted) {
             fields.push_back(fmt::format("{}: {}", ProbeValue(name).ToJson(), probe().ToJson()));
         }

@@ -78,10 +78,10 @@ bool ProbeValue::Satisfies(Comparison comparison, std::string_view expected) con
     switch (comparison) {
         case Comparison::Equal: return Equals(expected);
         case Comparison::NotEqual: return !Equals(expected);
-        case Comparison::Less: return order < 0;
-        case Comparison::LessOrEqual: return order <= 0;
-        case Comparison::Greater: return order > 0;
-        case Comparison::GreaterOrEqual: return order >= 0;
+        case Comparison::Less: return std::is_lt(order);
+        case Comparison::LessOrEqual: return std::is_lteq(order);
+        case Comparison::Greater: return std::is_gt(order);
+        case Comparison::GreaterOrEqual: return std::is_gteq(order);
         case Comparison::Contains: return Contains(expected);
     }
     return false;
