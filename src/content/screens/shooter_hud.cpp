@@ -6,6 +6,7 @@
 #include "content/weapons/conventions.h"
 #include "content/weapons/effects.h"
 #include "engine/animation/clip_player.h"
+#include "engine/platform/process.h"
 #include "shooter/extra/level_helpers.h"
 #include "shooter/extra/point_capture.h"
 #include "shooter/extra/read_outs.h"
@@ -190,6 +191,11 @@ void AddHelp(SceneObject& hud) {
     SceneObject& hints = OnGlass(Row(hud, "Hints", {Anchor::TopLeft, corner}, 18.0f), {10.0f, 4.0f});
     KeyHint(hints, {"Q", "Keys"});
     KeyHint(hints, {"Esc", "Menu"});
+    if (Process().touchControls) {
+        // The range is played with keys or a pad, but a finger must be able to leave it.
+        Sized(IconButton(hints, "Pause", Icon::Pause, Bind(hud, [] { PauseMenu::TogglePause(); })),
+              {56.0f, 44.0f});
+    }
     SceneObject& help = Hidden(Panel(hud, "Help", {Anchor::TopLeft, {screenMargin, 76.0f}}));
     KeyList(help, ShooterKeys());
     AddFrameRates(hud, help);

@@ -32,7 +32,7 @@ void AddLines(SceneObject& row, std::string_view title, Record& record,
 
 void FillTelemetryPanel(SceneObject& panel) {
     Sized(panel, {panelWidth, 0.0f});
-    panel.Get<Image>()->color.a = 0.55f;
+    panel.Get<Image>()->color.a = 0.88f;
     auto& telemetry = panel.Add<Telemetry>();
     SceneObject& car = Row(panel, "CarFigures");
     AddLines(car, "Drivetrain", telemetry,
