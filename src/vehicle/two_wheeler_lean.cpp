@@ -14,10 +14,17 @@ void TwoWheelerLean::OnEnable() {
 
 void TwoWheelerLean::OnFrame() {
     angle = SmoothDamp(angle, BalancingAngle(), angleVelocity, smoothTime, Time::Delta());
-    Object().SetLocalRotation(Quat::AngleAxis(-angle, Vec3::forward));
+    const Quat roll = Quat::AngleAxis(-angle, Vec3::forward);
+    const Quat pitch = Quat::AngleAxis(-lift, Vec3::right);
+    Object().SetLocalPose({restPosition + roll * (rearHub - pitch * rearHub), roll * pitch});
+
+    const SceneObject& frame = *Object().Parent();
+    const Pose upright{frame.PointToWorld(restPosition), frame.Rotation()};
+    const Pose tilted = Object().WorldPose();
     for (const VKTA_WheelCollider* wheel : Car().AllWheelColliders()) {
         if (wheel != nullptr && wheel->wheelModel && wheel->IsAttached()) {
-            wheel->wheelModel->RotateAround(Object().Position(), Object().Forward(), -angle);
+            SceneObject& model = *wheel->wheelModel;
+            model.SetWorldPose({tilted.ToWorld(upright.ToLocal(model.Position())), tilted.rotation * upright.rotation.Inverse() * model.Rotation()});
         }
     }
 }

@@ -12,13 +12,17 @@ public:
     float maxAngle = 35.0f;
     float smoothTime = 0.2f;
     float angle = 0.0f;  ///< Degrees to the right.
+    float lift = 0.0f;  ///< Degrees that the front is raised, about the rear hub.
+    Vec3 rearHub;
 
 private:
+    void OnCreate() override { restPosition = Object().LocalPosition(); }
     void OnEnable() override;
     void OnFrame() override;
 
     float BalancingAngle() const;
 
+    Vec3 restPosition;
     float angleVelocity = 0.0f;
 };
 

@@ -45,6 +45,7 @@ CarAssembly BuildCar(SceneObject& root, const CarSpec& spec) {
 
     FitDashboard(assembly);
     FitDriver(assembly);
+    FitRider(assembly);
     FitCameraMounts(assembly);
 
     return assembly;

@@ -16,6 +16,7 @@ void FitDrivetrain(CarAssembly& assembly);
 void FitAids(CarAssembly& assembly);
 void FitLean(CarAssembly& assembly);
 void FitNitrous(CarAssembly& assembly);
+void FitRider(CarAssembly& assembly);
 void FitSound(CarAssembly& assembly);
 void FitLamps(CarAssembly& assembly);
 void FitParticles(CarAssembly& assembly);

@@ -48,8 +48,11 @@ void Animator::SetTrigger(std::string_view name) {
 }
 
 float Animator::Float(std::string_view name) const {
-    const auto found = parameters.find(name);
-    return found != parameters.end() ? found->second.value : 0.0f;
+    if (const auto set = parameters.find(name); set != parameters.end()) {
+        return set->second.value;
+    }
+    const bool hasDefault = controller && controller->defaults.contains(name);
+    return hasDefault ? controller->defaults.find(name)->second : 0.0f;
 }
 
 void Animator::CrossFade(std::string_view stateName, float seconds) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/core/string_map.h"
 
 namespace driftline {
 
@@ -53,6 +54,7 @@ struct AnimatorTransition {
 struct AnimatorController {
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions{};
+    StringMap<float> defaults{};  ///< For the parameters that do not start as false or 0.
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

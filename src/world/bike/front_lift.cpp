@@ -14,7 +14,7 @@ void MotorunOnKaldırması::GasBastı() {
 void MotorunOnKaldırması::SetFrontDown(bool down) {
     // The bike may be spawned after this component's first frame.
     if (!motorAnim) {
-        Main = FindObject("MotorBike (1)(Clone)");
+        Main = FindObject(bikeName);
         motorAnim = Main ? Main->Get<Animator>() : nullptr;
     }
     if (motorAnim) {

@@ -9,6 +9,8 @@ class Animator;
 /// Lifts and lowers the front of the career's motorbike, through its animator's "Indir" (down).
 class MotorunOnKaldırması : public Component {
 public:
+    static constexpr std::string_view bikeName = "MotorBike (1)(Clone)";
+
     Ref<Animator> motorAnim;
     Ref<SceneObject> Main;  ///< The bike.
 
