@@ -24,7 +24,8 @@ void TwoWheelerLean::OnFrame() {
     for (const VKTA_WheelCollider* wheel : Car().AllWheelColliders()) {
         if (wheel != nullptr && wheel->wheelModel && wheel->IsAttached()) {
             SceneObject& model = *wheel->wheelModel;
-            model.SetWorldPose({tilted.ToWorld(upright.ToLocal(model.Position())), tilted.rotation * upright.rotation.Inverse() * model.Rotation()});
+            model.SetWorldPose({tilted.ToWorld(upright.ToLocal(model.Position())),
+                                tilted.rotation * upright.rotation.Inverse() * model.Rotation()});
         }
     }
 }

@@ -12,7 +12,7 @@ public:
     float maxAngle = 35.0f;
     float smoothTime = 0.2f;
     float angle = 0.0f;  ///< Degrees to the right.
-    float lift = 0.0f;  ///< Degrees that the front is raised, about the rear hub.
+    float lift = 0.0f;   ///< Degrees that the front is raised, about the rear hub.
     Vec3 rearHub;
 
 private:

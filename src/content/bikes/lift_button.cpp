@@ -8,7 +8,8 @@
 namespace driftline {
 namespace {
 
-constexpr Vec2 buttonInset{screenMargin, 40.0f};
+/// For the left thumb, as the right one holds the throttle: between the chat and the steering.
+constexpr Vec2 buttonInset{screenMargin, -100.0f};
 constexpr float buttonSize = 84.0f;
 
 }  // namespace
@@ -17,7 +18,9 @@ void AddFrontLiftButton(SceneObject& hud) {
     SceneObject& main = SceneObject::Create("Main");
     main.Add<MotorunOnKaldırması>();
 
-    SceneObject& button = Hidden(At(RoundButton(hud, "GasButton", Icon::Bike, buttonSize), {Anchor::Left, buttonInset})).Object();
+    SceneObject& button =
+        Hidden(At(RoundButton(hud, "GasButton", Icon::Bike, buttonSize), {Anchor::Left, buttonInset}))
+            .Object();
     button.FindChild("Icon")->SetLocalRotation(Quat::Euler(0.0f, 0.0f, 25.0f));
     auto& relay = button.Add<OnKaldırı_Cagır>();
     auto& pointer = button.Add<PointerDispatcher>();

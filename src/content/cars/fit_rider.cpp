@@ -10,15 +10,20 @@ namespace {
 constexpr float liftDegrees = 24.0f;
 
 AnimationClipPtr LiftClip(std::string name, std::vector<CurveKey> degrees) {
-    return AnimationClip(std::move(name)).Property("Lean", "lift", Curve::Smooth(std::move(degrees)), &TwoWheelerLean::lift).Loop().Share();
+    return AnimationClip(std::move(name))
+        .Property("Lean", "lift", Curve::Smooth(std::move(degrees)), &TwoWheelerLean::lift)
+        .Loop()
+        .Share();
 }
 
 AnimatorControllerPtr LiftController() {
-    const AnimationClipPtr balancing = LiftClip("Up", {{0.0f, liftDegrees}, {0.7f, liftDegrees + 3.0f}, {1.4f, liftDegrees}});
+    const AnimationClipPtr balancing =
+        LiftClip("Up", {{0.0f, liftDegrees}, {0.7f, liftDegrees + 3.0f}, {1.4f, liftDegrees}});
     return std::make_shared<AnimatorController>(AnimatorController{
         .states = {{"Down", LiftClip("Down", {{0.0f, 0.0f}})}, {"Up", balancing}},
-        .transitions = {{.from = "Down", .to = "Up", .when = {Condition::IsClear("Indir")}, .fadeSeconds = 0.4f},
-                        {.from = "Up", .to = "Down", .when = {Condition::IsSet("Indir")}, .fadeSeconds = 0.28f}},
+        .transitions =
+            {{.from = "Down", .to = "Up", .when = {Condition::IsClear("Indir")}, .fadeSeconds = 0.4f},
+             {.from = "Up", .to = "Down", .when = {Condition::IsSet("Indir")}, .fadeSeconds = 0.28f}},
         .defaults = {{"Indir", 1.0f}}});
 }
 

@@ -116,6 +116,7 @@ void AddRoomChat(SceneObject& canvas, Manager& manager) {
 template <class Item>
 std::vector<std::string> NamesOf(const std::vector<Item>& items, std::string Item::*name) {
     std::vector<std::string> names;
+    names.reserve(items.size());
     for (const Item& item : items) {
         names.push_back(item.*name);
     }

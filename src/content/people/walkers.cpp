@@ -45,7 +45,7 @@ Camera& AddShoulderCamera(SceneObject& root) {
     boom.length = 5.0f;
     boom.obstacles = CameraObstacles();
     auto& camera = object.Add<Camera>();
-    camera.fieldOfView = 58.0f;
+    camera.fieldOfView = walkerFieldOfView;
     return camera;
 }
 

@@ -7,6 +7,7 @@ namespace driftline {
 /// The paths of the two networked characters' templates. Each stands on its origin.
 inline constexpr const char* walkerPath = "Characters/Walker";
 inline constexpr const char* runnerPath = "Characters/Runner";
+inline constexpr float walkerFieldOfView = 58.0f;
 
 void RegisterWalkers();
 

@@ -2,18 +2,21 @@
 
 #include "content/cars/cars.h"
 #include "content/people/walkers.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/showing.h"
 #include "world/on_foot/character_controll.h"
 #include "world/on_foot/go_out_car.h"
 #include "world/on_foot/touch_controls.h"
 #include "world/reset_car.h"
+#include "world/zoom/slider_zoom.h"
 
 namespace driftline {
 namespace {
 
 constexpr int walkingOrder = -1;
 constexpr float resetHeight = 1.4f;
+constexpr SliderRange zoomRange{.min = 25.0f, .max = 75.0f, .value = walkerFieldOfView};
 constexpr float stickSize = 190.0f;
 constexpr float handleSize = 78.0f;
 /// On the right edge, under the buttons in the corner and above the pedals.
@@ -38,6 +41,23 @@ void AddWalkingButtons(SceneObject& canvas, GoOutCar& swap) {
     Button& enter =
         TextButton(canvas, "Get in", Bind(swap, &GoOutCar::SecondClick), {ButtonStyle::Primary, Icon::Door});
     At(Named(enter, "CarEnter_Button"), {Anchor::Bottom, {0.0f, 2.0f * screenMargin}, {240.0f, 72.0f}});
+}
+
+/// For the walker's camera, as the car's sets its field of view by its speed.
+void AddZoomSlider(SceneObject& canvas, GoOutCar& swap) {
+    SceneObject& row = Row(canvas, "ZoomRow", {Anchor::TopRight, carButtonsInset}, 8.0f);
+    row.Get<Layout>()->padding = {14.0f, 2.0f};
+    Stretched(Plate(row, "Back", {}, palette::ink.WithAlpha(0.6f)));
+    Named(Caption(row, "Zoom"), "ZoomCaption").color = palette::text;
+    IconImage(row, "ZoomIn", Icon::Plus, 18.0f);
+    Slider& slider = Sized(BareSlider(row, "Zoom", zoomRange), {180.0f, 44.0f});
+    IconImage(row, "ZoomOut", Icon::Minus, 18.0f);
+    // The walker is spawned once the scene is awake, so it cannot be linked any earlier.
+    slider.onValueChanged.Subscribe(swap, [&swap, &slider] {
+        auto& zoom = swap.Player->Get<CharacterControll>()->playerCamera->Object().GetOrAdd<SliderZoom>();
+        zoom.sl = slider;
+        zoom.Sliderse();
+    });
 }
 
 void AddCarButtons(SceneObject& hud, GoOutCar& swap) {
@@ -77,6 +97,7 @@ void AddGettingOut(const DrivingView& driving, const Pose& start) {
     swap.vkta_Cinematic = driving.cinematicCamera;
     swap.PlayerControll = controls.root;
     AddWalkingButtons(controls.root, swap);
+    AddZoomSlider(controls.root, swap);
     AddCarButtons(driving.hud, swap);
 }
 

@@ -4,6 +4,7 @@
 #include "career/saved_progress.h"
 #include "career/ui/canvas_manager.h"
 #include "career/zones.h"
+#include "content/bikes/lift_button.h"
 #include "content/career/career_content.h"
 #include "content/cars/cars.h"
 #include "content/kit/widgets/pause.h"
@@ -65,6 +66,7 @@ DrivingView AddCareer(const Level& level) {
     // Another player's car must not become this player's.
     systems.scene.registerLastVehicleAsPlayer = false;
     SceneObject& drivingHud = AddDrivingHud();
+    AddFrontLiftButton(drivingHud);
     AddCareerServices();
     AddSafetyNet();
     ZK_UICanvasManager& hud = AddRaceScreens(AddRace(level), level.keys);
@@ -79,8 +81,6 @@ void BuildCityScene() {
     level.keys.insert(level.keys.end() - 1, {{"W A S D", "On foot: walk"}, {"Shift", "On foot: run"}});
     const DrivingView driving = AddCareer(level);
     AddGettingOut(driving, level.place.spawnPoints.front());
-
-    // The zoom slider
 }
 
 void BuildHarbourScene() {

@@ -6,8 +6,8 @@
 
 namespace driftline {
 
-/// Runs a controller on its object. Parameters need no declaring. Disabling it holds the pose; deactivating its
-/// object also takes it back to its first state and its default parameters.
+/// Runs a controller on its object. Parameters need no declaring. Disabling it holds the pose; deactivating
+/// its object also takes it back to its first state and its default parameters.
 class Animator : public Animated {
 public:
     AnimatorControllerPtr controller;
