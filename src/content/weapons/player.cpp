@@ -190,7 +190,7 @@ void AddGraviton(SceneObject& player, WeaponController& weapons) {
     graviton.maxDistance = 5.0f;
     graviton.lerpSpeed = 18.0f;
 
-    CustomShotMethods& shot = weapons.customShot.emplace_back(LoadWeapon("graviton"));
+    CustomShotMethods& shot = weapons.customShot.emplace_back(CustomShotMethods{LoadWeapon("graviton")});
     AudioSource& hum = AddShooterAudio(player.AddChild("Hum"));
     hum.clip = shot.weapon->audioSFX.firing;
     hum.volume = 0.4f;
