@@ -20,7 +20,8 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Walks with the named axes and by tilting, rises with each finger, and complains at X.
+/// Walks with the named axes and by tilting, rises with each finger, complains at X and gets lost at
+/// Backquote.
 class Walker : public Component {
     void OnFrame() override {
         Input().accelerometerEnabled = true;
@@ -28,6 +29,9 @@ class Walker : public Component {
         Object().SetPosition((Object().Position() + push * Time::Delta()).WithY(Count(Input().Touches())));
         if (Input().Keyboard().WasPressed(Key::X)) {
             Log::Error("Sprained an ankle");
+        }
+        if (Input().Keyboard().WasPressed(Key::Backquote)) {
+            Object().SetLocalScale(Vec3::one * infinity);
         }
     }
 };
@@ -146,6 +150,7 @@ TEST(Autoplay, NamesTheLineThatFailsAndStopsThere) {
         {"\n drag 1 1", 1, "nothing is held"},
         {"\n finger 3 up", 1, "not down"},
         {"allow-error a knee \n key tap x", 1, "unexpected error line: Sprained an ankle"},
+        {"allow-error ankle \n random 600", 1, "the pose of Walker"},
         {"click Quit \n key tap w", 1, "has quit"},
         {"\n screenshot /dev/null/picture.png", 1, "cannot be written"},
         {"print time \n fly", 2, "no command \"fly\""},

@@ -87,7 +87,7 @@ TEST_F(SceneChangeTest, LeavesMemoryDeviceObjectsAndSoundSourcesFlat) {
     fmt::print("{} changes: {:.2f} to {:.2f} MiB, {} to {} device objects, {} to {} sound sources\n", changes,
                before.memoryMiB, after.memoryMiB, before.deviceObjects, after.deviceObjects,
                before.soundSources, after.soundSources);
-    constexpr double driverNoiseMiB = 6.0;
+    constexpr double driverNoiseMiB = 12.0;  // It swings by up to 7 from tour to tour.
     EXPECT_LT(after.memoryMiB, before.memoryMiB + driverNoiseMiB);
     EXPECT_EQ(after.deviceObjects, before.deviceObjects);
     EXPECT_EQ(after.soundSources, before.soundSources);
