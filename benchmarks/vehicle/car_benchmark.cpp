@@ -16,7 +16,7 @@ namespace driftline::circling {
 namespace {
 
 struct Outing {
-    CarAssembly (*build)(SceneObject& root, const CarSpec& spec) = BuildRollingChassis;
+    CarAssembly (*build)(SceneObject& root, const CarDesign& design) = BuildRollingChassis;
     bool sliding = false;
 };
 
@@ -30,10 +30,10 @@ public:
             SurfaceOf(Ground::Asphalt);
         world.AddHook(Stage::BeforeSteps, [this] { stepStart = Clock::now(); });
         world.AddHook(Stage::AfterSteps, [this] { lastStep = Clock::now() - stepStart; });
-        const CarSpec& spec = CarSpecNamed("Target");
-        const Template coupe(spec.name, [&](SceneObject& root) { outing.build(root, spec); });
+        const CarDesign& design = CarDesignNamed("Target");
+        const Template coupe(design.name, [&](SceneObject& root) { outing.build(root, design); });
         for (int i = 0; i < count; ++i) {
-            const Vec3 start = StartOf(i).position + Vec3::up * RideHeight(spec);
+            const Vec3 start = StartOf(i).position + Vec3::up * RideHeight(design);
             cars.push_back(coupe.Spawn(start, {})->Get<VKTA_CarController>());
             cars.back()->Inputs()->overrideInternalInputs = true;
         }

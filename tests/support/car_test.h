@@ -46,7 +46,7 @@ protected:
     /// With its wheels at the given place. Like every new car it becomes the player's.
     static VKTA_CarController& SpawnCar(std::string_view name, const Pose& onGround = {},
                                         const Template::Builder& configure = {}) {
-        const Pose pose{onGround.ToWorld(Vec3::up * RideHeight(CarSpecNamed(name))), onGround.rotation};
+        const Pose pose{onGround.ToWorld(Vec3::up * RideHeight(CarDesignNamed(name))), onGround.rotation};
         return *CarTemplate(name).Spawn({.worldPose = pose}, configure)->Get<VKTA_CarController>();
     }
 

@@ -33,8 +33,8 @@ ZK_Settings MakeSettings() {
             .gameplaySoundtrack = sounds::DrivingMusic()};
 }
 
-void BuildCareerCar(SceneObject& root, const CarSpec& spec) {
-    CarAssembly assembly = BuildCar(root, spec);
+void BuildCareerCar(SceneObject& root, const CarDesign& design) {
+    CarAssembly assembly = BuildCar(root, design);
     assembly.root.SetTag("Player");
 
     FitGarageOptions(assembly);
@@ -45,16 +45,16 @@ void BuildCareerCar(SceneObject& root, const CarSpec& spec) {
 ZK_PlayerCars ReadCarList() {
     const DataNode offers = DataNode::LoadAsset("career/cars.json");
     ZK_PlayerCars list;
-    for (const CarSpec& spec : CarSpecs()) {
-        const DataNode offer = offers[spec.name];
+    for (const CarDesign& design : CarDesigns()) {
+        const DataNode offer = offers[design.name];
         const int price = offer["price"].As<int>();
         if (price < 0) {
             offer["price"].Fail("a price of 0 or more");
         }
         list.playerCars.push_back({
-            .car = Template(spec.name, [&spec](SceneObject& root) { BuildCareerCar(root, spec); }),
+            .car = Template(design.name, [&design](SceneObject& root) { BuildCareerCar(root, design); }),
             .price = price,
-            .displayName = spec.displayName,
+            .displayName = design.displayName,
             .description = offer["description"].As<std::string>(),
         });
     }

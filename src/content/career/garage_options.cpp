@@ -40,13 +40,13 @@ MeshPtr SharedShape(const garage::Accessory& accessory, float width) {
 void FitUpgrades(CarAssembly& assembly) {
     auto& manager = AddManager<ZK_VehicleUpgrade_UpgradeManager>(assembly, "Upgrades");
     manager.SetAuthoringDefaults();
-    manager.Engine()->maxEngine = assembly.spec.engine.torque * topTorqueFactor;
-    manager.Brake()->maxBrake = assembly.spec.brakeTorque * topBrakeFactor;
+    manager.Engine()->maxEngine = assembly.design.engine.torque * topTorqueFactor;
+    manager.Brake()->maxBrake = assembly.design.brakeTorque * topBrakeFactor;
 }
 
 void FitPaint(CarAssembly& assembly) {
     auto& manager = AddManager<ZK_VehicleUpgrade_PaintManager>(assembly, "Paints");
-    manager.factoryColor = garage::PaintFor(assembly.spec.paint);
+    manager.factoryColor = garage::PaintFor(assembly.design.paint);
     for (MeshRenderer* surface : assembly.paintwork) {
         manager.Object().Add<ZK_VehicleUpgrade_Paint>().bodyRenderer = surface;
     }
@@ -128,7 +128,7 @@ void FitNeon(CarAssembly& assembly) {
 }  // namespace
 
 void FitGarageOptions(CarAssembly& assembly) {
-    const BodyStyle body = assembly.spec.body;
+    const BodyStyle body = assembly.design.body;
     assembly.root.Add<ZK_ModApplier>();
     FitUpgrades(assembly);
     FitPaint(assembly);

@@ -8,29 +8,33 @@
 namespace driftline {
 namespace {
 
-CarAssembly StartAssembly(SceneObject& root, const CarSpec& spec) {
+CarAssembly StartAssembly(SceneObject& root, const CarDesign& design) {
     const VKTA_Settings& settings = VKTA_Settings::Instance();
     if (settings.setLayers) {
         root.SetLayer(Layers::Named(settings.VKTALayer));
     }
     auto& car = root.Add<VKTA_CarController>();
     car.SetAuthoringDefaults();
-    car.ineffectiveBehavior = !spec.followsPresets;
-    car.Rigid().mass = spec.mass;
-    car.Rigid().drag = spec.drag;
+    car.ineffectiveBehavior = !design.followsPresets;
+    car.Rigid().mass = design.mass;
+    car.Rigid().drag = design.drag;
 
-    const Vec3 road = Vec3::down * RideHeight(spec);
+    const Vec3 road = Vec3::down * RideHeight(design);
     SceneObject& body = root.AddChild("Body", road);
     SceneObject& addons = root.AddChild("VKTA_OtherAddons", road);
     addons.Add<VKTA_OtherAddons>();
-    return {
-        .spec = spec, .model = ModelOf(spec.body), .root = root, .car = car, .body = body, .addons = addons};
+    return {.design = design,
+            .model = ModelOf(design.body),
+            .root = root,
+            .car = car,
+            .body = body,
+            .addons = addons};
 }
 
 }  // namespace
 
-CarAssembly BuildCar(SceneObject& root, const CarSpec& spec) {
-    CarAssembly assembly = BuildRollingChassis(root, spec);
+CarAssembly BuildCar(SceneObject& root, const CarDesign& design) {
+    CarAssembly assembly = BuildRollingChassis(root, design);
     FitNitrous(assembly);
     FitGroundShade(assembly);
 
@@ -52,8 +56,8 @@ CarAssembly BuildCar(SceneObject& root, const CarSpec& spec) {
 }
 
 // Parts run in the order in which they are fitted, so input and torque reach the wheels without a delay.
-CarAssembly BuildRollingChassis(SceneObject& root, const CarSpec& spec) {
-    CarAssembly assembly = StartAssembly(root, spec);
+CarAssembly BuildRollingChassis(SceneObject& root, const CarDesign& design) {
+    CarAssembly assembly = StartAssembly(root, design);
     FitBodywork(assembly);
     FitControls(assembly);
     FitAids(assembly);
@@ -62,8 +66,8 @@ CarAssembly BuildRollingChassis(SceneObject& root, const CarSpec& spec) {
     return assembly;
 }
 
-float RideHeight(const CarSpec& spec) {
-    return ModelOf(spec.body).bounds.center.y;
+float RideHeight(const CarDesign& design) {
+    return ModelOf(design.body).bounds.center.y;
 }
 
 }  // namespace driftline

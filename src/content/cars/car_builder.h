@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/cars/car_spec.h"
+#include "content/cars/car_design.h"
 #include "engine/scene/component.h"
 
 namespace driftline {
@@ -10,7 +10,7 @@ class VKTA_CarController;
 
 /// A car on the assembly line: what the steps so far have made, for the next ones to build on.
 struct CarAssembly {
-    const CarSpec& spec;
+    const CarDesign& design;
     const CarModel& model;
     /// At the middle of the body's height, so that a line from it to a camera clears the road.
     SceneObject& root;
@@ -36,11 +36,11 @@ struct CarAssembly {
 };
 
 /// Makes a template's root a complete, drivable vehicle. The result lets a caller fit more.
-CarAssembly BuildCar(SceneObject& root, const CarSpec& spec);
+CarAssembly BuildCar(SceneObject& root, const CarDesign& design);
 /// The same with only what it takes to drive: no sound, lamps, damage or other equipment.
-CarAssembly BuildRollingChassis(SceneObject& root, const CarSpec& spec);
+CarAssembly BuildRollingChassis(SceneObject& root, const CarDesign& design);
 
 /// How far above the road the root stands while the suspension is at rest.
-float RideHeight(const CarSpec& spec);
+float RideHeight(const CarDesign& design);
 
 }  // namespace driftline

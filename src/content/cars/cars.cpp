@@ -18,27 +18,27 @@ namespace {
 
 constexpr std::string_view carFiles[] = {"target", "target1", "target2", "van", "tractor", "motorbike"};
 
-std::vector<CarSpec> ReadCarSpecs() {
+std::vector<CarDesign> ReadCarDesigns() {
     const DataNode base = DataNode::LoadAsset("cars/base.json");
-    std::vector<CarSpec> specs;
+    std::vector<CarDesign> designs;
     for (const std::string_view file : carFiles) {
-        specs.push_back(ReadCarSpec(base, DataNode::LoadAsset("cars/" + std::string(file) + ".json")));
+        designs.push_back(ReadCarDesign(base, DataNode::LoadAsset("cars/" + std::string(file) + ".json")));
     }
-    return specs;
+    return designs;
 }
 
 VKTA_DemoVehicles SampleVehicles() {
     VKTA_DemoVehicles list;
-    for (const CarSpec& spec : CarSpecs()) {
-        list.vehicles.push_back(CarTemplate(spec.name));
+    for (const CarDesign& design : CarDesigns()) {
+        list.vehicles.push_back(CarTemplate(design.name));
     }
     return list;
 }
 
-void BuildSampleCar(SceneObject& root, const CarSpec& spec) {
-    BuildCar(root, spec);
+void BuildSampleCar(SceneObject& root, const CarDesign& design) {
+    BuildCar(root, design);
     root.SetTag("Player");
-    root.GetInChildren<VKTA_Damage>()->wheelDamage = spec.body != BodyStyle::Motorbike;
+    root.GetInChildren<VKTA_Damage>()->wheelDamage = design.body != BodyStyle::Motorbike;
 }
 
 template <class Manager>
@@ -49,7 +49,7 @@ Manager& AddManager() {
 }  // namespace
 
 void RegisterVehicleContent() {
-    CarSpecs();
+    CarDesigns();
     RegisterVehicleSettings();
     RegisterGrounds();
     RegisterChangableWheels();
@@ -57,22 +57,22 @@ void RegisterVehicleContent() {
     Assets::Register<VKTA_DemoVehicles>(VKTA_DemoVehicles::assetName, SampleVehicles);
 }
 
-const std::vector<CarSpec>& CarSpecs() {
-    return *Assets::Shared<std::vector<CarSpec>>("Cars", ReadCarSpecs);
+const std::vector<CarDesign>& CarDesigns() {
+    return *Assets::Shared<std::vector<CarDesign>>("Cars", ReadCarDesigns);
 }
 
-const CarSpec& CarSpecNamed(std::string_view name) {
-    const auto found = std::ranges::find(CarSpecs(), name, &CarSpec::name);
-    if (found == CarSpecs().end()) {
+const CarDesign& CarDesignNamed(std::string_view name) {
+    const auto found = std::ranges::find(CarDesigns(), name, &CarDesign::name);
+    if (found == CarDesigns().end()) {
         throw DataError("assets/cars has no vehicle named \"" + std::string(name) + "\".");
     }
     return *found;
 }
 
 Template CarTemplate(std::string_view name) {
-    const CarSpec& spec = CarSpecNamed(name);
-    return *Assets::Shared<Template>("Car " + spec.name, [&spec] {
-        return Template(spec.name, [&spec](SceneObject& root) { BuildSampleCar(root, spec); });
+    const CarDesign& design = CarDesignNamed(name);
+    return *Assets::Shared<Template>("Car " + design.name, [&design] {
+        return Template(design.name, [&design](SceneObject& root) { BuildSampleCar(root, design); });
     });
 }
 

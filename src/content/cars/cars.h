@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/cars/car_spec.h"
+#include "content/cars/car_design.h"
 #include "engine/scene/template.h"
 
 namespace driftline {
@@ -20,9 +20,9 @@ inline constexpr int racing = 2;
 void RegisterVehicleContent();
 
 /// In the order of the showroom.
-const std::vector<CarSpec>& CarSpecs();
+const std::vector<CarDesign>& CarDesigns();
 /// By its template's name, such as "Target". Throws DataError for a name that is not among them.
-const CarSpec& CarSpecNamed(std::string_view name);
+const CarDesign& CarDesignNamed(std::string_view name);
 /// The complete vehicle, with nothing of the career or the network on it.
 Template CarTemplate(std::string_view name);
 

@@ -18,7 +18,7 @@ PhysicsMaterialPtr BodySurface() {
 
 void AddPieces(CarAssembly& assembly, SceneObject& parent, const Bodywork& pieces) {
     if (pieces.paint) {
-        const MaterialPtr paint = PaintMaterial(assembly.spec.paint);
+        const MaterialPtr paint = PaintMaterial(assembly.design.paint);
         assembly.paintwork.push_back(&AddMesh(parent.AddChild("Paint"), pieces.paint, paint));
     }
     if (pieces.trim) {

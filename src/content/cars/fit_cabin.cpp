@@ -19,7 +19,7 @@ constexpr float driverVisibleTo = 40.0f;
 constexpr float driverScale = 0.86f;  // At full size the head would touch the lowest roof.
 
 bool IsRidden(const CarAssembly& assembly) {
-    return assembly.spec.body == BodyStyle::Motorbike;
+    return assembly.design.body == BodyStyle::Motorbike;
 }
 
 Light& AddDashLight(CarAssembly& assembly) {
@@ -69,7 +69,8 @@ void TurnWheelByHand(CarAssembly& assembly, Animator& driver) {
 void FitDashboard(CarAssembly& assembly) {
     auto& dashboard = assembly.addons.AddChild("VKTA_Dashboard").Add<VKTA_Visual_Dashboard>();
     dashboard.steeringWheel = assembly.steeringWheel;
-    dashboard.rPMDial = {.dial = assembly.rpmNeedle, .multiplier = dialDegrees / assembly.spec.engine.maxRpm};
+    dashboard.rPMDial = {.dial = assembly.rpmNeedle,
+                         .multiplier = dialDegrees / assembly.design.engine.maxRpm};
     dashboard.speedDial = {.dial = assembly.speedNeedle, .multiplier = dialDegrees / speedDialKmh};
     if (IsRidden(assembly)) {
         dashboard.steeringAngleMultiplier = 0.5f;
@@ -94,7 +95,7 @@ void FitDriver(CarAssembly& assembly) {
         limb.visibleTo = driverVisibleTo;
     });
     auto& animator = figure.Add<Animator>();
-    if (assembly.spec.body == BodyStyle::Tractor) {
+    if (assembly.design.body == BodyStyle::Tractor) {
         TurnWheelByHand(assembly, animator);
         return;
     }

@@ -12,12 +12,12 @@ void FitControls(CarAssembly& assembly) {
 }
 
 void FitAids(CarAssembly& assembly) {
-    assembly.AddStage<VKTA_Stability>("VKTA_Stability").tractionHelperStrength = assembly.spec.tractionHelp;
+    assembly.AddStage<VKTA_Stability>("VKTA_Stability").tractionHelperStrength = assembly.design.tractionHelp;
 
     auto& aero = assembly.AddStage<VKTA_AeroDynamics>("VKTA_Aero");
     aero.SetAuthoringDefaults();
-    aero.COM->SetPosition(assembly.body.PointToWorld(assembly.spec.centerOfMass));
-    aero.downForce = assembly.spec.downForce;
+    aero.COM->SetPosition(assembly.body.PointToWorld(assembly.design.centerOfMass));
+    aero.downForce = assembly.design.downForce;
 }
 
 void FitLean(CarAssembly& assembly) {
@@ -31,7 +31,7 @@ void FitLean(CarAssembly& assembly) {
 }
 
 void FitNitrous(CarAssembly& assembly) {
-    if (assembly.spec.nitrous) {
+    if (assembly.design.nitrous) {
         assembly.addons.AddChild("VKTA_NOS").Add<VKTA_Nos>();
     }
 }

@@ -60,7 +60,7 @@ void MakeDetachable(SceneObject& panel, const PanelModel& model) {
 
 // What shows when the hood is gone. It stays below the hood's lowest edge, and between the wheels.
 void AddEngineBay(CarAssembly& assembly, const PanelModel& hood) {
-    const MeshPtr mesh = Assets::Shared<Mesh>("Engine bay " + assembly.spec.name, [&hood] {
+    const MeshPtr mesh = Assets::Shared<Mesh>("Engine bay " + assembly.design.name, [&hood] {
         const Vec3 bay = Scaled(hood.bounds.Size(), {0.8f, 0.0f, 0.8f}).WithY(0.2f);
         MeshBuilder engine;
         engine.Add(shapes::Box(bay), palette::rubber, Vec3::down * 0.24f);

@@ -8,7 +8,7 @@
 namespace driftline {
 
 void FitTowHitch(CarAssembly& assembly) {
-    if (assembly.spec.body != BodyStyle::Motorbike) {
+    if (assembly.design.body != BodyStyle::Motorbike) {
         SceneObject& hitch = assembly.addons.AddChild("VKTA_TrailerAttacher");
         hitch.Add<VKTA_TrailerAttacher>().SetAuthoringDefaults();
         hitch.SetLocalPosition(assembly.model.hitch);
@@ -22,7 +22,7 @@ void FitRecorder(CarAssembly& assembly) {
 }
 
 void FitComputerDriver(CarAssembly& assembly) {
-    SceneObject& seat = assembly.addons.AddChild("VKTA_AI", Vec3::up * RideHeight(assembly.spec));
+    SceneObject& seat = assembly.addons.AddChild("VKTA_AI", Vec3::up * RideHeight(assembly.design));
     seat.SetActive(false);
     // Its detector is a trigger wide enough to stop every other cast.
     seat.SetLayer(Layers::ignoreRaycast);

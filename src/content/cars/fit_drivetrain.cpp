@@ -21,35 +21,35 @@ Curve TorqueCurveOf(const VKTA_Engine& engine) {
     return Curve::Smooth({{0.0f, 0.5f}, {peak / 2.0f, 0.85f}, {peak, 1.0f}, {engine.maxEngineRPM, 0.85f}});
 }
 
-void Tune(VKTA_Engine& engine, const EngineSpec& spec) {
+void Tune(VKTA_Engine& engine, const EngineDesign& design) {
     engine.SetAuthoringDefaults();
-    engine.maximumTorqueAsNM = spec.torque;
-    engine.maxTorqueAtRPM = spec.peakRpm;
-    engine.minEngineRPM = spec.idleRpm;
-    engine.maxEngineRPM = spec.maxRpm;
-    engine.turboCharged = spec.turboBoost > 1.0f;
+    engine.maximumTorqueAsNM = design.torque;
+    engine.maxTorqueAtRPM = design.peakRpm;
+    engine.minEngineRPM = design.idleRpm;
+    engine.maxEngineRPM = design.maxRpm;
+    engine.turboCharged = design.turboBoost > 1.0f;
     if (engine.turboCharged) {
-        engine.turboChargerCoEfficient = spec.turboBoost;
+        engine.turboChargerCoEfficient = design.turboBoost;
     }
     if (engine.autoCreateNMCurve) {
         engine.NMCurve = TorqueCurveOf(engine);
     }
 }
 
-void Tune(VKTA_Gearbox& gearbox, const GearboxSpec& spec) {
-    gearbox.gearRatios = spec.ratios;
-    gearbox.shiftingTime = spec.shiftSeconds;
-    gearbox.shiftUpRPM = spec.shiftUpRpm;
-    gearbox.shiftDownRPM = spec.shiftDownRpm;
+void Tune(VKTA_Gearbox& gearbox, const GearboxDesign& design) {
+    gearbox.gearRatios = design.ratios;
+    gearbox.shiftingTime = design.shiftSeconds;
+    gearbox.shiftUpRPM = design.shiftUpRpm;
+    gearbox.shiftDownRPM = design.shiftDownRpm;
 }
 
 VKTA_Gearbox& AddEngineAndGearbox(CarAssembly& assembly) {
     auto& engine = assembly.AddStage<VKTA_Engine>("VKTA_Engine");
     auto& clutch = assembly.AddStage<VKTA_Clutch>("VKTA_Clutch");
     auto& gearbox = assembly.AddStage<VKTA_Gearbox>("VKTA_Gearbox");
-    Tune(engine, assembly.spec.engine);
-    clutch.engageRPM = assembly.spec.engine.idleRpm;
-    Tune(gearbox, assembly.spec.gearbox);
+    Tune(engine, assembly.design.engine);
+    clutch.engageRPM = assembly.design.engine.idleRpm;
+    Tune(gearbox, assembly.design.gearbox);
     engine.Feed(clutch);
     clutch.Feed(gearbox);
     return gearbox;
@@ -71,19 +71,19 @@ SceneObject& AddWheelModel(CarAssembly& assembly, const AxleModel& axle, float s
     return model;
 }
 
-void MountWheel(CarAssembly& assembly, VKTA_WheelCollider& wheel, const AxleModel& axle, const AxleSpec& spec,
-                float side) {
+void MountWheel(CarAssembly& assembly, VKTA_WheelCollider& wheel, const AxleModel& axle,
+                const AxleDesign& design, float side) {
     PhysicsWheel& physics = wheel.WheelCollider();
     physics.radius = axle.wheelRadius;
-    physics.suspensionDistance = spec.travel;
-    physics.suspensionSpring.spring = spec.spring;
-    physics.suspensionSpring.damper = spec.damper;
+    physics.suspensionDistance = design.travel;
+    physics.suspensionSpring.spring = design.spring;
+    physics.suspensionSpring.damper = design.damper;
 
-    const float halfTrack = std::max(axle.halfTrack, assembly.spec.leastHalfTrack);
+    const float halfTrack = std::max(axle.halfTrack, assembly.design.leastHalfTrack);
     const Vec3 top{side * halfTrack, axle.wheelRadius + physics.RestLength(), axle.z};
     wheel.Object().SetPosition(assembly.body.PointToWorld(top));
     wheel.offset = halfTrack - axle.halfTrack;
-    wheel.minSidewaysStiffnessForDrift = spec.leastDriftGrip;
+    wheel.minSidewaysStiffnessForDrift = design.leastDriftGrip;
     wheel.width = axle.wheelWidth;
     if (VKTA_Settings::Instance().setLayers) {
         wheel.Object().SetLayer(Layers::Named(VKTA_Settings::Instance().VKTAWheelColliderLayer));
@@ -95,15 +95,15 @@ void MountWheel(CarAssembly& assembly, VKTA_WheelCollider& wheel, const AxleMode
     wheel.drawSkid = isSeen;
 }
 
-void MountAxle(CarAssembly& assembly, VKTA_Axle& axle, const AxleModel& model, const AxleSpec& spec) {
-    axle.antirollForce = spec.antiRoll;
-    axle.maxBrakeTorque = assembly.spec.brakeTorque;
-    axle.maxSteerAngle = assembly.spec.steerAngle;
-    axle.powerMultiplier = assembly.spec.torqueScale;
-    axle.brakeMultiplier *= assembly.spec.torqueScale;
-    axle.handbrakeMultiplier = assembly.spec.handbrake * assembly.spec.torqueScale;
-    MountWheel(assembly, *axle.leftWheelCollider, model, spec, -1.0f);
-    MountWheel(assembly, *axle.rightWheelCollider, model, spec, 1.0f);
+void MountAxle(CarAssembly& assembly, VKTA_Axle& axle, const AxleModel& model, const AxleDesign& design) {
+    axle.antirollForce = design.antiRoll;
+    axle.maxBrakeTorque = assembly.design.brakeTorque;
+    axle.maxSteerAngle = assembly.design.steerAngle;
+    axle.powerMultiplier = assembly.design.torqueScale;
+    axle.brakeMultiplier *= assembly.design.torqueScale;
+    axle.handbrakeMultiplier = assembly.design.handbrake * assembly.design.torqueScale;
+    MountWheel(assembly, *axle.leftWheelCollider, model, design, -1.0f);
+    MountWheel(assembly, *axle.rightWheelCollider, model, design, 1.0f);
     axle.leftWheelModel = axle.leftWheelCollider->wheelModel;
     axle.rightWheelModel = axle.rightWheelCollider->wheelModel;
 }
@@ -111,7 +111,7 @@ void MountAxle(CarAssembly& assembly, VKTA_Axle& axle, const AxleModel& model, c
 }  // namespace
 
 void FitDrivetrain(CarAssembly& assembly) {
-    const CarSpec& spec = assembly.spec;
+    const CarDesign& design = assembly.design;
     VKTA_Gearbox& gearbox = AddEngineAndGearbox(assembly);
     SceneObject& differentials = assembly.root.AddChild("VKTA_Differential");
     assembly.root.AddChild("Wheel Models");
@@ -120,16 +120,16 @@ void FitDrivetrain(CarAssembly& assembly) {
     axles.SetAuthoringDefaults();
     VKTA_Axle& front = *axles.Axles().front();
     VKTA_Axle& rear = *axles.Axles().back();
-    MountAxle(assembly, front, assembly.model.frontAxle, spec.frontAxle);
-    MountAxle(assembly, rear, assembly.model.rearAxle, spec.rearAxle);
+    MountAxle(assembly, front, assembly.model.frontAxle, design.frontAxle);
+    MountAxle(assembly, rear, assembly.model.rearAxle, design.rearAxle);
 
-    if (spec.drive != Drive::Rear) {
-        AddDifferential(differentials, gearbox, front, spec.gearbox.finalDrive);
+    if (design.drive != Drive::Rear) {
+        AddDifferential(differentials, gearbox, front, design.gearbox.finalDrive);
     }
-    if (spec.drive != Drive::Front) {
-        AddDifferential(differentials, gearbox, rear, spec.gearbox.finalDrive);
+    if (design.drive != Drive::Front) {
+        AddDifferential(differentials, gearbox, rear, design.gearbox.finalDrive);
     }
-    if (spec.drive == Drive::All) {
+    if (design.drive == Drive::All) {
         front.powerMultiplier *= 1.0f - rearBias;
         rear.powerMultiplier *= 1.0f + rearBias;
     }

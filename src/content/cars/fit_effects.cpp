@@ -28,7 +28,7 @@ constexpr EngineLayer engineLayers[] = {{sounds::RevRange::Idle, 0.0f, 0.17f, 0.
                                         {sounds::RevRange::Medium, 0.33f, 0.66f, 0.75f},
                                         {sounds::RevRange::High, 0.62f, 1.0f, 0.85f}};
 
-VKTA_Audio::EngineSound LayerOf(const EngineSpec& engine, const EngineLayer& layer) {
+VKTA_Audio::EngineSound LayerOf(const EngineDesign& engine, const EngineLayer& layer) {
     VKTA_Audio::EngineSound sound;
     sound.audioClipOn = sounds::Engine(engine.sound, layer.range, sounds::EngineLoad::On);
     sound.audioClipOff = sounds::Engine(engine.sound, layer.range, sounds::EngineLoad::Off);
@@ -59,7 +59,7 @@ void FitSound(CarAssembly& assembly) {
     audio.SetAuthoringDefaults();
     audio.engineSounds.clear();
     for (const EngineLayer& layer : engineLayers) {
-        audio.engineSounds.push_back(LayerOf(assembly.spec.engine, layer));
+        audio.engineSounds.push_back(LayerOf(assembly.design.engine, layer));
     }
     // The chase camera hears these from six metres or so.
     audio.gearboxSound.minDistance = 3.0f;

@@ -52,7 +52,7 @@ private:
 void FitGroundShade(CarAssembly& assembly) {
     auto& shade = assembly.root.Add<GroundShade>();
     shade.size = assembly.model.bounds.Size() + Vec3::one * spread;
-    shade.rideHeight = RideHeight(assembly.spec);
+    shade.rideHeight = RideHeight(assembly.design);
 }
 
 }  // namespace driftline

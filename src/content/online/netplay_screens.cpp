@@ -124,7 +124,7 @@ std::vector<std::string> NamesOf(const std::vector<Item>& items, std::string Ite
 }
 
 void AddDemoChoices(SceneObject& panel, Demo& demo, VKTA_Demo& respawner) {
-    Dropdown& vehicle = DropdownRow(panel, "Vehicle", NamesOf(CarSpecs(), &CarSpec::displayName),
+    Dropdown& vehicle = DropdownRow(panel, "Vehicle", NamesOf(CarDesigns(), &CarDesign::displayName),
                                     Bind(demo, &Demo::SelectVehicle));
     vehicle.onValueChanged.Subscribe(respawner, &VKTA_Demo::SelectVehicle);
 

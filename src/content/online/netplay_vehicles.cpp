@@ -9,14 +9,14 @@ namespace driftline {
 
 void RegisterNetplayVehicles() {
     VKTA_DemoVehicles_Netplay list;
-    for (const CarSpec& spec : CarSpecs()) {
-        const Template& vehicle = list.vehicles.emplace_back(spec.name, [&spec](SceneObject& root) {
-            BuildCar(root, spec);
+    for (const CarDesign& design : CarDesigns()) {
+        const Template& vehicle = list.vehicles.emplace_back(design.name, [&design](SceneObject& root) {
+            BuildCar(root, design);
             root.Add<NetworkView>();
             root.Add<VKTA_NetplaySync>();
         });
-        Templates::Register(spec.name, vehicle);
-        Templates::Register(VKTA_DemoVehicles_Netplay::folder + spec.name, vehicle);
+        Templates::Register(design.name, vehicle);
+        Templates::Register(VKTA_DemoVehicles_Netplay::folder + design.name, vehicle);
     }
     Assets::Register<VKTA_DemoVehicles_Netplay>(VKTA_DemoVehicles_Netplay::assetName,
                                                 [list] { return list; });

@@ -62,8 +62,8 @@ void AddZoomSlider(SceneObject& canvas, GoOutCar& swap) {
 
 void AddCarButtons(SceneObject& hud, GoOutCar& swap) {
     auto& reset = swap.Object().Add<ResetCar>();
-    for (const CarSpec& spec : CarSpecs()) {
-        reset.vehicleNames.push_back(spec.name + "(Clone)");
+    for (const CarDesign& design : CarDesigns()) {
+        reset.vehicleNames.push_back(design.name + "(Clone)");
     }
     SceneObject& buttons = Row(hud, "CarButtons", {Anchor::TopRight, carButtonsInset});
     const auto add = [&buttons](std::string_view name, std::string_view text, Icon icon) -> Event<>& {

@@ -20,7 +20,7 @@ constexpr int loadingSortOrder = 100;
 
 /// All the vehicles share the spot, so it has to clear the tallest one's wheels.
 float TallestRideHeight() {
-    return RideHeight(std::ranges::max(CarSpecs(), {}, RideHeight));
+    return RideHeight(std::ranges::max(CarDesigns(), {}, RideHeight));
 }
 
 Picker& AddPicker(const Pose& onGround, const DrivingSystems& systems) {
@@ -49,11 +49,12 @@ void AddNameAndArrows(SceneObject& page, Picker& picker) {
         Row(page, "Browse", {Anchor::Bottom, {0.0f, screenMargin + controlHeight + widgetGap}});
     Button& previous =
         RoundButton(row, "PreviousCar", Icon::ChevronLeft, 72.0f, Bind(picker, &Picker::PreviousVehicle));
-    Label& name = Sized(Aligned(Named(Title(row, CarSpecs().front().displayName), "CarName"), Anchor::Centre),
-                        {370.0f, 0.0f});
+    Label& name =
+        Sized(Aligned(Named(Title(row, CarDesigns().front().displayName), "CarName"), Anchor::Centre),
+              {370.0f, 0.0f});
     Button& next = RoundButton(row, "NextCar", Icon::ChevronRight, 72.0f, Bind(picker, &Picker::NextVehicle));
     for (Button* arrow : {&previous, &next}) {
-        arrow->onClick.Subscribe(picker, [&] { name.text = CarSpecs()[picker.selectedIndex].displayName; });
+        arrow->onClick.Subscribe(picker, [&] { name.text = CarDesigns()[picker.selectedIndex].displayName; });
     }
 }
 

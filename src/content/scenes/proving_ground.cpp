@@ -36,7 +36,7 @@ void BuildProvingGroundScene() {
     AddScreens();
 
     // The last car to wake is the player's.
-    CarTemplate(playerCar).Spawn(Vec3::up * RideHeight(CarSpecNamed(playerCar)), Quat::identity);
+    CarTemplate(playerCar).Spawn(Vec3::up * RideHeight(CarDesignNamed(playerCar)), Quat::identity);
 }
 
 }  // namespace driftline

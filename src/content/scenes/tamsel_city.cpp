@@ -47,10 +47,10 @@ void AddFollowCamera(TamselCity::Visit& visit, FixedTouchField& lookArea, const 
 
 /// The scene's own, so everybody sees it where the master has it.
 void AddParkedCar(const Pose& kerb) {
-    const CarSpec& spec = CarSpecs().front();
+    const CarDesign& design = CarDesigns().front();
     SceneObject& root = SceneObject::Create("ParkedCar");
-    BuildRollingChassis(root, spec).car.canControl = false;
-    root.SetWorldPose({kerb.ToWorld(Vec3::up * RideHeight(spec)), kerb.rotation});
+    BuildRollingChassis(root, design).car.canControl = false;
+    root.SetWorldPose({kerb.ToWorld(Vec3::up * RideHeight(design)), kerb.rotation});
     root.Add<TamselCity::Car>();
     root.Add<Car_Inside>().teleportIfFarDistance = 10.0f;
     root.Add<NetworkView>();

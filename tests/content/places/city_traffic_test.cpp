@@ -120,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CityTraffic, testing::Range(1, 4));
 TEST_F(CityTraffic, StopsForThePlayersCarAndForAWalkerAndThenDrivesOn) {
     const std::function<SceneObject&(const Pose&)> obstacles[] = {
         [](const Pose& pose) -> SceneObject& {
-            return *CarTemplate("Target").Spawn(pose.position + Vec3::up * RideHeight(CarSpecNamed("Target")),
-                                                pose.rotation * Quat::Yaw(60));
+            return *CarTemplate("Target").Spawn(
+                pose.position + Vec3::up * RideHeight(CarDesignNamed("Target")),
+                pose.rotation * Quat::Yaw(60));
         },
         [](const Pose& pose) -> SceneObject& {
             SceneObject& walker = SceneObject::Create("Walker", {pose.ToWorld({0.6f, 1, 0})});

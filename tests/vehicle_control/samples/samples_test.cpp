@@ -28,7 +28,7 @@ protected:
 TEST_F(SamplesTest, SpawningReplacesThePlayersCarLevelAndInPlace) {
     Start();
     auto& demo = SceneObject::Create("Demo").Add<VKTA_Demo>();
-    for (const int outside : {-1, Count(CarSpecs())}) {
+    for (const int outside : {-1, Count(CarDesigns())}) {
         demo.SelectVehicle(outside);
         demo.Spawn();
         RunFrames();
@@ -48,15 +48,15 @@ TEST_F(SamplesTest, SpawningReplacesThePlayersCarLevelAndInPlace) {
 }
 
 TEST_F(SamplesTest, EveryVehicleCanTakeOverFromTheLowestAndSettles) {
-    for (int index = 0; index < Count(CarSpecs()); ++index) {
+    for (int index = 0; index < Count(CarDesigns()); ++index) {
         Start();
-        SCOPED_TRACE(CarSpecs()[index].name);
+        SCOPED_TRACE(CarDesigns()[index].name);
         auto& demo = SceneObject::Create("Demo").Add<VKTA_Demo>();
         demo.SelectVehicle(index);
         demo.Spawn();
         RunSeconds(3);
         EXPECT_GT(Player()->Object().Up().y, 0.98f);
-        EXPECT_TRUE(IsNear(Player()->Object().Position(), Vec3::up * RideHeight(CarSpecs()[index]), 1.0f));
+        EXPECT_TRUE(IsNear(Player()->Object().Position(), Vec3::up * RideHeight(CarDesigns()[index]), 1.0f));
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(SamplesTest, WithoutACarTheNewOneAppearsAtTheCamera) {
 
 TEST_F(SamplesTest, ThePickerWrapsShowsOneCarAndTakesItBack) {
     VKTA_CarSelectionExample& picker = StartPicker();
-    const int last = Count(CarSpecs()) - 1;
+    const int last = Count(CarDesigns()) - 1;
     picker.PreviousVehicle();
     car = picker.spawnedVehicles.at(last);
     EXPECT_EQ(FindComponents<VKTA_CarController>(), std::vector{car.Get()});

@@ -94,7 +94,7 @@ void AddBrakeZone() {
 
 // It has no recorder, or the player's record and replay keys would work on it too.
 VKTA_AI& AddDrivenCar(std::string_view name, std::string_view model, const Pose& onGround, Mode mode) {
-    const Vec3 position = onGround.position + Vec3::up * RideHeight(CarSpecNamed(model));
+    const Vec3 position = onGround.position + Vec3::up * RideHeight(CarDesignNamed(model));
     SceneObject& car = CarTemplate(model).Place({.worldPose = Pose{position, onGround.rotation}});
     car.SetName(name);
     car.SetTag("");

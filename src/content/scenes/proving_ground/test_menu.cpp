@@ -29,7 +29,7 @@ void AddSpawnMenu(SceneObject& panel) {
     auto& demo = panel.Add<VKTA_Demo>();
     demo.selectedVehicleIndex = 0;
     std::vector<std::string> names;
-    std::ranges::transform(CarSpecs(), std::back_inserter(names), &CarSpec::displayName);
+    std::ranges::transform(CarDesigns(), std::back_inserter(names), &CarDesign::displayName);
 
     Heading(panel, "Change vehicle");
     DropdownRow(panel, "Vehicle", names, Bind(demo, &VKTA_Demo::SelectVehicle));

@@ -1,4 +1,4 @@
-#include "content/cars/car_spec.h"
+#include "content/cars/car_design.h"
 
 #include <gmock/gmock.h>
 
@@ -7,19 +7,19 @@
 namespace driftline {
 namespace {
 
-CarSpec ReadOverBase(const std::string& fields) {
+CarDesign ReadOverBase(const std::string& fields) {
     const std::string text = R"({"name": "Test", "displayName": "Test", )" + fields + "}";
-    return ReadCarSpec(DataNode::LoadAsset("cars/base.json"), DataNode::Parse(text, "test.json"));
+    return ReadCarDesign(DataNode::LoadAsset("cars/base.json"), DataNode::Parse(text, "test.json"));
 }
 
-TEST(CarSpec, StatesOnlyWhatDiffersFromTheBaseCar) {
-    const CarSpec car = ReadOverBase(R"("engine": {"torque": 123})");
+TEST(CarDesign, StatesOnlyWhatDiffersFromTheBaseCar) {
+    const CarDesign car = ReadOverBase(R"("engine": {"torque": 123})");
     EXPECT_EQ(car.engine.torque, 123.0f);
     EXPECT_EQ(car.engine.maxRpm, 6000.0f);
     EXPECT_EQ(car.mass, 1350.0f);
 }
 
-TEST(CarSpec, NamesTheFileAndTheFieldThatIsWrong) {
+TEST(CarDesign, NamesTheFileAndTheFieldThatIsWrong) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("engine": {"torqe": 1})", "torqe"},
         {R"("mass": 0)", "mass"},

@@ -9,7 +9,7 @@ class DataNode;
 
 enum class Drive { Front, Rear, All };
 
-struct EngineSpec {
+struct EngineDesign {
     float torque = 0.0f;  ///< N·m at the peak.
     float peakRpm = 0.0f;
     float idleRpm = 0.0f;
@@ -18,7 +18,7 @@ struct EngineSpec {
     sounds::EngineType sound{};
 };
 
-struct GearboxSpec {
+struct GearboxDesign {
     std::vector<float> ratios;
     float finalDrive = 0.0f;
     float shiftSeconds = 0.0f;
@@ -26,7 +26,7 @@ struct GearboxSpec {
     float shiftDownRpm = 0.0f;
 };
 
-struct AxleSpec {
+struct AxleDesign {
     float travel = 0.0f;
     float spring = 0.0f;  ///< Of one wheel, as is the damper.
     float damper = 0.0f;
@@ -37,7 +37,7 @@ struct AxleSpec {
 
 /// One vehicle's tuning. Every field has its value in assets/cars/base.json, and a vehicle's own file states
 /// what differs.
-struct CarSpec {
+struct CarDesign {
     std::string name;  ///< Of its template. Saved games are keyed by it.
     std::string displayName;
     BodyStyle body{};
@@ -49,8 +49,8 @@ struct CarSpec {
     float downForce = 0.0f;
 
     Drive drive{};
-    EngineSpec engine;
-    GearboxSpec gearbox;
+    EngineDesign engine;
+    GearboxDesign gearbox;
     bool nitrous = false;
     /// Scales the engine's and the brakes' torque on its way to the wheels. The showroom's bars show the
     /// unscaled figures, so this lets a very light or heavy vehicle state what a car would need to feel the
@@ -64,11 +64,11 @@ struct CarSpec {
     /// The least distance of a wheel from the middle. It stands a two-wheeler on four unseen wheels.
     float leastHalfTrack = 0.0f;
     bool followsPresets = false;
-    AxleSpec frontAxle;
-    AxleSpec rearAxle;
+    AxleDesign frontAxle;
+    AxleDesign rearAxle;
 };
 
 /// The vehicle's fields laid over the base car's. Throws DataError for what does not fit.
-CarSpec ReadCarSpec(const DataNode& base, const DataNode& vehicle);
+CarDesign ReadCarDesign(const DataNode& base, const DataNode& vehicle);
 
 }  // namespace driftline

@@ -1,4 +1,4 @@
-#include "content/cars/car_spec.h"
+#include "content/cars/car_design.h"
 
 #include "engine/core/data_node.h"
 
@@ -12,7 +12,7 @@ void ReadPositive(const DataNode& node, std::string_view key, float& field) {
     }
 }
 
-void Overlay(const DataNode& node, EngineSpec& engine) {
+void Overlay(const DataNode& node, EngineDesign& engine) {
     ReadPositive(node, "torque", engine.torque);
     ReadPositive(node, "peakRpm", engine.peakRpm);
     ReadPositive(node, "idleRpm", engine.idleRpm);
@@ -22,7 +22,7 @@ void Overlay(const DataNode& node, EngineSpec& engine) {
                   {"StraightSix", "InlineFour", "V8", "Diesel", "Tractor", "Motorbike"});
 }
 
-void Overlay(const DataNode& node, GearboxSpec& gearbox) {
+void Overlay(const DataNode& node, GearboxDesign& gearbox) {
     node.Read("ratios", gearbox.ratios);
     if (node.Has("ratios") && (gearbox.ratios.empty() || std::ranges::min(gearbox.ratios) <= 0.0f)) {
         node["ratios"].Fail("one or more ratios above 0");
@@ -33,7 +33,7 @@ void Overlay(const DataNode& node, GearboxSpec& gearbox) {
     node.Read("shiftDownRpm", gearbox.shiftDownRpm);
 }
 
-void Overlay(const DataNode& node, AxleSpec& axle) {
+void Overlay(const DataNode& node, AxleDesign& axle) {
     ReadPositive(node, "travel", axle.travel);
     ReadPositive(node, "spring", axle.spring);
     node.Read("damper", axle.damper);
@@ -48,7 +48,7 @@ void OverlaySection(const DataNode& file, std::string_view key, Section& section
     }
 }
 
-void Overlay(const DataNode& file, CarSpec& car) {
+void Overlay(const DataNode& file, CarDesign& car) {
     file.ReadEnum("body", car.body, {"Coupe", "Hatchback", "Muscle", "Van", "Tractor", "Motorbike"});
     file.Read("paint", car.paint);
     ReadPositive(file, "mass", car.mass);
@@ -73,9 +73,9 @@ void Overlay(const DataNode& file, CarSpec& car) {
 
 }  // namespace
 
-CarSpec ReadCarSpec(const DataNode& base, const DataNode& vehicle) {
-    CarSpec car{.name = vehicle["name"].As<std::string>(),
-                .displayName = vehicle["displayName"].As<std::string>()};
+CarDesign ReadCarDesign(const DataNode& base, const DataNode& vehicle) {
+    CarDesign car{.name = vehicle["name"].As<std::string>(),
+                  .displayName = vehicle["displayName"].As<std::string>()};
     Overlay(base, car);
     Overlay(vehicle, car);
     return car;
