@@ -2,6 +2,7 @@
 
 #include "career/career_assets.h"
 #include "career/saved_progress.h"
+#include "engine/scene/keep_first.h"
 #include "engine/scene/scenes.h"
 
 namespace driftline {
@@ -12,13 +13,9 @@ constexpr float trackChangeDelay = 1.0f;
 }  // namespace
 
 void ZK_SoundtrackManager::OnCreate() {
-    if (Instance) {
-        SetEnabled(false);
-        Object().Destroy();
+    if (!KeepFirst(Instance, *this)) {
         return;
     }
-    Instance = this;
-    Object().KeepAcrossScenes();
     audioSource = Object().GetOrAdd<AudioSource>();
 }
 

@@ -1,5 +1,6 @@
 #include "career/ui_informer.h"
 
+#include "engine/scene/keep_first.h"
 #include "engine/store/settings_store.h"
 
 namespace driftline {
@@ -10,13 +11,7 @@ constexpr float shownSeconds = 2.0f;
 }  // namespace
 
 void ZK_UIInformer::OnFirstFrame() {
-    if (Instance) {
-        SetEnabled(false);
-        Object().Destroy();
-        return;
-    }
-    Instance = this;
-    Object().KeepAcrossScenes();
+    KeepFirst(Instance, *this);
 }
 
 void ZK_UIInformer::OnFrame() {

@@ -19,46 +19,26 @@ struct SceneEntry {
 
 constexpr SceneEntry sceneTable[] = {
     {0, "MainMenu", BuildMainMenuScene},
-
     {1, "City", BuildCityScene},
-
     {2, "Harbour", BuildHarbourScene},
-
     {3, "CityNight", BuildCityNightScene},
-
     {4, "ShooterMenu", BuildShooterMenuScene},
-
     {5, "ShooterRange", BuildShooterRangeScene},
-
     {6, "ProvingGround", BuildProvingGroundScene},
-
     {7, "CarSelection", BuildCarSelectionScene},
-
     {8, "VKTA_Scene_NetplayLobby", BuildNetplayLobbyScene},
-
     {9, "VKTA_Scene_Blank_Netplay", BuildNetplayDemoScene},
-
     {10, "BikePark", BuildBikeParkScene},
-
     {11, "TamselCity", BuildTamselCityScene},
-
     {12, "Boot", BuildBootScene},
-
     {13, "Loading", BuildLoadingScene},
 };
 
 void RegisterAssets() {
-    // Vehicles
     RegisterVehicleContent();
-
-    // Career and online
     RegisterNetplayVehicles();
     RegisterCareerContent();
-
-    // Shooter
     RegisterShooterAssets();
-
-    // World and traffic
     RegisterWalkers();
 }
 
@@ -67,9 +47,7 @@ void RegisterAssets() {
 void RegisterContent() {
     RegisterAssets();
     for (const SceneEntry& scene : sceneTable) {
-        if (scene.build != nullptr) {
-            Scenes::Register(scene.index, scene.name, scene.build);
-        }
+        Scenes::Register(scene.index, scene.name, scene.build);
     }
 }
 

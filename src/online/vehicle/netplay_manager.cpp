@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/client/network.h"
+#include "engine/scene/keep_first.h"
 #include "engine/scene/showing.h"
 #include "engine/ui/input_field.h"
 #include "online/optional_label.h"
@@ -62,13 +63,9 @@ void VKTA_NetplayManager::LoadLevel(std::string_view level) const {
 }
 
 void VKTA_NetplayManager::OnCreate() {
-    if (Instance) {
-        SetEnabled(false);
-        Object().Destroy();
+    if (!KeepFirst(Instance, *this)) {
         return;
     }
-    Instance = this;
-    Object().Root().KeepAcrossScenes();
     View()->RegisterCall("RPCChat", *this, &VKTA_NetplayManager::RPCChat);
 }
 

@@ -1,6 +1,7 @@
 #include "shooter/inputs/input_manager.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/keep_first.h"
 #include "engine/scene/scenes.h"
 #include "shooter/inputs/player_actions.h"
 #include "shooter/managers/pause_menu.h"
@@ -53,13 +54,7 @@ void InputManager::OnCreate() {
         inputActions = &PerRun<PlayerActions>();
         AtEndOfRun(ResetValues);
     }
-    if (inputManager) {
-        SetEnabled(false);
-        Object().Destroy();
-        return;
-    }
-    inputManager = this;
-    Object().KeepAcrossScenes();
+    KeepFirst(inputManager, *this);
 }
 
 void InputManager::OnEnable() {

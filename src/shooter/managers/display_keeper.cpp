@@ -1,17 +1,15 @@
 #include "shooter/managers/display_keeper.h"
 
 #include "engine/platform/quality.h"
+#include "engine/scene/keep_first.h"
 #include "engine/scene/scenes.h"
 
 namespace driftline::fennic {
 
 void DisplayKeeper::OnCreate() {
-    if (instance) {
-        Object().Destroy();
+    if (!KeepFirst(instance, *this)) {
         return;
     }
-    instance = this;
-    Object().KeepAcrossScenes();
     screen = Screen();
     qualityLevel = Quality().Level();
     Scenes::OnActiveSceneChanged.Subscribe(*this, &DisplayKeeper::RestoreIfLeft);

@@ -1,5 +1,6 @@
 #include "vehicle_control/samples/demo_aio.h"
 
+#include "engine/scene/keep_first.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/showing.h"
 
@@ -23,12 +24,7 @@ void VKTA_DemoAIO::LoadScene(int levelIndex) const {
 }
 
 void VKTA_DemoAIO::OnCreate() {
-    if (Instance) {
-        Object().Destroy();
-        return;
-    }
-    Instance = this;
-    Object().KeepAcrossScenes();
+    KeepFirst(Instance, *this);
 }
 
 void VKTA_DemoAIO::OnFirstFrame() {
