@@ -18,7 +18,7 @@ constexpr float middle = (left + right) * 0.5f;
 constexpr float slabThickness = 0.7f;
 constexpr float crawlHeight = 1.25f;
 constexpr float startHeight = 4.5f;
-constexpr Vec3 finish{middle, 9.0f, 167.0f};
+constexpr Vec3 finish{middle, 9.0f, 192.0f};
 
 struct Platform {
     float from;
@@ -28,11 +28,13 @@ struct Platform {
     bool isTower = false;  ///< Solid down to the ground, so that its front is a wall.
 };
 
+/// The long jump is wider than two jumps at a walk, and the gap by the wall wider than two jumps and any
+/// dashes.
 constexpr Platform platforms[] = {
     {14.0f, 24.0f, startHeight, palette::orange}, {30.5f, 54.0f, startHeight, palette::teal},
     {56.2f, 68.0f, 4.0f, palette::teal},          {68.0f, 78.0f, 6.0f, palette::blue, true},
-    {87.0f, 96.0f, 6.0f, palette::pink},          {120.0f, 130.0f, 5.0f, palette::purple},
-    {130.0f, 140.0f, 9.0f, palette::red, true},   {160.0f, 175.0f, finish.y, palette::green, true},
+    {90.0f, 99.0f, 6.0f, palette::pink},          {145.0f, 155.0f, 5.0f, palette::purple},
+    {155.0f, 165.0f, 9.0f, palette::red, true},   {185.0f, 200.0f, finish.y, palette::green, true},
 };
 
 struct Lesson {
@@ -44,10 +46,10 @@ struct Lesson {
 const Lesson lessons[] = {
     {21.0f, startHeight, {"Sprint", "Hold Shift, then jump", palette::orange}},
     {66.0f, 4.0f, {"Double jump", "Space, and Space again", palette::cyan}},
-    {75.0f, 6.0f, {"Jump late", "The edge forgives a last step", palette::cyan}},
-    {93.0f, 6.0f, {"Wall run", "Jump alongside and hold W", palette::pink}},
-    {127.0f, 5.0f, {"Wall bounce", "Jump at it, then Space again", palette::yellow}},
-    {138.0f, 9.0f, {"Dash", "Jump, then middle mouse", palette::yellow}},
+    {75.0f, 6.0f, {"Long jump", "Sprint, jump late, jump again", palette::cyan}},
+    {96.0f, 6.0f, {"Wall run", "Jump alongside and hold W", palette::pink}},
+    {152.0f, 5.0f, {"Wall bounce", "Jump at it, then Space again", palette::yellow}},
+    {163.0f, 9.0f, {"Dash", "Jump, then middle mouse", palette::yellow}},
 };
 
 void AddPlatform(SceneObject& course, const Platform& platform) {
@@ -106,10 +108,10 @@ void AddLesson(SceneObject& course, const Lesson& lesson) {
 }
 
 void AddRunningWall(SceneObject& course) {
-    AddBlock(course, {right, 0.0f, 97.0f}, {right + 1.0f, 11.0f, 120.0f}, surface::metal, palette::pink);
+    AddBlock(course, {right, 0.0f, 100.0f}, {right + 1.0f, 11.0f, 145.0f}, surface::metal, palette::pink);
     MeshBuilder stripes;
     for (const float y : {6.2f, 7.2f, 8.2f}) {
-        stripes.Add(shapes::Box({0.04f, 0.25f, 22.0f}), palette::white, {right, y, 108.5f});
+        stripes.Add(shapes::Box({0.04f, 0.25f, 44.0f}), palette::white, {right, y, 122.5f});
     }
     AddTrim(course, stripes);
 }

@@ -16,7 +16,7 @@ using namespace fennic;
 
 /// On the ground plane: x and z.
 constexpr Vec2 yardLow{-34.0f, -14.0f};
-constexpr Vec2 yardHigh{38.0f, 180.0f};
+constexpr Vec2 yardHigh{38.0f, 205.0f};
 constexpr float deckEdge = 3.0f;
 constexpr Color mud = Color::Hex(0x86664A);
 constexpr Color planks = Color::Hex(0xC29564);
