@@ -49,6 +49,21 @@ TEST_F(Settings, StoredOptionsAreAppliedAndUnknownOnesChangeNothing) {
     EXPECT_NEAR(Gain(), 0.25f, 1e-4f);
 }
 
+TEST_F(Settings, AFirstVisitKeepsTheDisplayAndSoDoesApplyingAfterAResize) {
+    Screen().size = {1100, 650};
+    Quality().SetLevel(1);
+    OpenMenu();
+    EXPECT_EQ(Screen().size, (ScreenSize{1100, 650}));
+    EXPECT_TRUE(Screen().verticalSync);
+    EXPECT_EQ(Quality().Level(), 1);
+
+    Screen().size = {1400, 800};
+    Click("Settings");
+    RunSeconds(1.1f);
+    Click("Apply");
+    EXPECT_EQ(Screen().size, (ScreenSize{1400, 800}));
+}
+
 TEST_F(Settings, OnASecondVisitTheSliderStillSetsTheVolume) {
     OpenMenu();
     OpenMenu().masterVolumeSlider->SetValue(0.5f);

@@ -1,3 +1,4 @@
+#include "career/soundtrack_manager.h"
 #include "content/kit/daylight.h"
 #include "content/kit/widgets.h"
 #include "content/scenes/scene_builders.h"
@@ -6,8 +7,10 @@
 #include "content/weapons/conventions.h"
 #include "content/weapons/weapons.h"
 #include "engine/animation/clip_player.h"
+#include "engine/platform/quality.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "engine/store/settings_store.h"
 #include "shooter/managers/display_keeper.h"
 #include "shooter/managers/game_settings_manager.h"
 #include "shooter/managers/main_menu_manager.h"
@@ -19,6 +22,8 @@ namespace {
 using namespace fennic;
 
 constexpr float pageMargin = 80.0f;
+/// Past the manager's own sizes, so it applies the `width` and `height` that it was given.
+constexpr int currentSizeOption = 3;
 
 void AddBackdrop() {
     AddEveningLight();
@@ -34,6 +39,15 @@ void AddBackdrop() {
     drift.clips = {
         AnimationClip("Drift").Turn("", {{0.0f, {}}, {5.0f, {0, -25, 8}}, {10.0f, {}}}).Loop().Share()};
     drift.playOnEnable = true;
+}
+
+/// The driving game's music plays on here, so the shooter's volume must reach it too.
+void BorrowSoundtrack(DisplayKeeper& keeper) {
+    if (ZK_SoundtrackManager::Instance) {
+        AudioSource& music = *ZK_SoundtrackManager::Instance->audioSource;
+        music.output = ShooterMixer()->Master();
+        keeper.onLeft.Subscribe(music, [&music] { music.output = nullptr; });
+    }
 }
 
 void FadeOnClick(Button& button, MainMenuManager& menu, Ref<CanvasGroup> from, Ref<CanvasGroup> to) {
@@ -69,13 +83,31 @@ Button& FillIntroPage(SceneObject& page, MainMenuManager& menu) {
 
 void AddSettingsControls(SceneObject& panel, GameSettingsManager& settings) {
     settings.resolutionRateDropdown =
-        DropdownRow(panel, "Resolution", {"1920 × 1080", "1920 × 720", "854 × 480"});
+        DropdownRow(panel, "Resolution", {"1920 × 1080", "1920 × 720", "854 × 480", "Current size"});
     settings.frameRateDropdown = DropdownRow(panel, "Frame rate", {"60", "120", "230", "300"});
     settings.graphicsDropdown = DropdownRow(panel, "Graphics", {"Low", "Medium", "High"});
     settings.fullScreenToggle = SwitchRow(panel, "Full screen");
     settings.vsyncToggle = SwitchRow(panel, "Vertical sync");
     settings.masterVolumeSlider = SliderRow(panel, "Volume", {});
     settings.masterMixer = ShooterMixer();
+}
+
+/// With nothing stored, a first visit would enlarge the window and drop to the lowest quality.
+void StoreStartingOptions() {
+    const std::pair<std::string_view, int> options[] = {{"res", currentSizeOption},
+                                                        {"fullScreen", Screen().fullScreen ? 1 : 0},
+                                                        {"vsync", Screen().verticalSync ? 1 : 0},
+                                                        {"graphicsQuality", Quality().Level()}};
+    for (const auto& [key, value] : options) {
+        if (!Store().Has(key)) {
+            Store().SetInt(key, value);
+        }
+    }
+}
+
+void NoteCurrentSize(GameSettingsManager& settings) {
+    settings.width = Screen().size.width;
+    settings.height = Screen().size.height;
 }
 
 /// Gives the button that leads back.
@@ -85,6 +117,8 @@ Button& FillSettingsPage(SceneObject& page) {
         earlier->Destroy();
     }
     auto& settings = SceneObject::Create("GameSettings").Add<GameSettingsManager>();
+    StoreStartingOptions();
+    NoteCurrentSize(settings);
     SceneObject& cards = Row(page, "Cards", {}, 24.0f);
     cards.Get<Layout>()->alignment = Anchor::Top;
     SceneObject& panel = Panel(cards, "SettingsPanel", {Anchor::Centre, {}, {620.0f, 0.0f}});
@@ -97,6 +131,7 @@ Button& FillSettingsPage(SceneObject& page) {
                        {.icon = Icon::Restart}));
     Button& apply = Growing(TextButton(buttons, "Apply", Bind(settings, &GameSettingsManager::SaveSettings),
                                        {ButtonStyle::Primary, Icon::Check}));
+    apply.onClick.Subscribe(settings, [&settings] { NoteCurrentSize(settings); });
     apply.onClick.Subscribe(settings, &GameSettingsManager::LoadSettings);
 
     SceneObject& keys = Panel(cards, "KeysPanel");
@@ -108,8 +143,9 @@ Button& FillSettingsPage(SceneObject& page) {
 }  // namespace
 
 void BuildShooterMenuScene() {
-    SceneObject::Create("DisplayKeeper").Add<DisplayKeeper>().shooterScenes = {shooterMenuScene,
-                                                                               shooterRangeScene};
+    auto& keeper = SceneObject::Create("DisplayKeeper").Add<DisplayKeeper>();
+    keeper.shooterScenes = {shooterMenuScene, shooterRangeScene};
+    BorrowSoundtrack(keeper);
     AddBackdrop();
     SceneObject& screen = ScreenCanvas("ShooterMenuScreen");
     EdgeShade(screen, Anchor::Left, 900.0f);

@@ -6,6 +6,7 @@
 #include "content/weapons/conventions.h"
 #include "content/weapons/effects.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/number_format.h"
 #include "engine/platform/process.h"
 #include "shooter/extra/level_helpers.h"
 #include "shooter/extra/point_capture.h"
@@ -207,6 +208,8 @@ void AddDeathScreen(SceneObject& hud, PlayerStats& stats) {
     KeyList(body, {{"R", "Try again"}, {"Esc", "Menu"}});
     Hidden(screen).Add<DeathRestart>();
     stats.events.OnDeath.Subscribe(Bind(screen, &SceneObject::SetActive, true));
+    // The last blow may take more than was left.
+    stats.events.OnDeath.Subscribe(stats, [&stats] { stats.healthTextDisplay->text = FormatFixed(0.0f); });
 }
 
 void AddPause(SceneObject& hud, UIController& controller) {

@@ -24,6 +24,7 @@ void DisplayKeeper::RestoreIfLeft() {
     Screen().targetFrameRate = screen.targetFrameRate;
     Screen().verticalSync = screen.verticalSync;
     Quality().SetLevel(qualityLevel);
+    onLeft.Raise();
     Object().Destroy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/component.h"
 
@@ -10,6 +11,7 @@ namespace driftline::fennic {
 class DisplayKeeper : public Component {
 public:
     std::vector<int> shooterScenes;
+    Event<> onLeft;  ///< For whatever else the shooter has borrowed.
 
 private:
     void OnCreate() override;
