@@ -121,9 +121,11 @@ struct AudioDevice::Backend {
 
 namespace {
 
-std::shared_ptr<AudioDevice> Start(ALCdevice* device, const ALCint* attributes, int voiceCount,
+std::shared_ptr<AudioDevice> Start(ALCdevice* device, std::vector<ALCint> attributes, int voiceCount,
                                    float longestWait) {
-    ALCcontext* context = device != nullptr ? alcCreateContext(device, attributes) : nullptr;
+    // A few explosions at once exceed the headroom, and a device that mixes in floats would let them clip.
+    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    ALCcontext* context = device != nullptr ? alcCreateContext(device, attributes.data()) : nullptr;
     if (context == nullptr) {
         if (device != nullptr) {
             alcCloseDevice(device);
@@ -138,17 +140,12 @@ std::shared_ptr<AudioDevice> Start(ALCdevice* device, const ALCint* attributes, 
 }  // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::Open() {
-    return Start(alcOpenDevice(nullptr), nullptr, defaultVoiceCount, longestClipWaitedFor);
+    return Start(alcOpenDevice(nullptr), {}, defaultVoiceCount, longestClipWaitedFor);
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenLoopback(int voiceCount) {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
-                             ALC_STEREO_SOFT,
-                             ALC_FORMAT_TYPE_SOFT,
-                             ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY,
-                             samplesPerSecond,
-                             0};
+    const std::vector<ALCint> format = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   samplesPerSecond};
     return Start(alcLoopbackOpenDeviceSOFT(nullptr), format, voiceCount, infinity);
 }
 
