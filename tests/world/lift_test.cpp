@@ -1,3 +1,5 @@
+#include "content/cars/cars.h"
+#include "content/content.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "support/ui_test.h"
@@ -27,9 +29,10 @@ TEST_F(BikeLift, TheRelayWorksTheAnimatorOnceTheBikeIsThere) {
     EXPECT_EQ(log.Take("Uyguladı"), 2);
 }
 
-TEST_F(BikeLift, RollIsBroughtBackToItsLimitOnTheSameSide) {
-    SceneObject& bike = SceneObject::Create("Bike");
-    bike.Add<MotorDönmeSınırla>();
+TEST_F(BikeLift, TheCareerBikesRollIsBroughtBackToItsLimitOnTheSameSide) {
+    RegisterContent();
+    SceneObject& bike = *CarTemplate("MotorBike (1)").Spawn();
+    bike.Get<RigidBody>()->isKinematic = true;
     const std::pair<float, float> cases[] = {{10, 10}, {-10, -10}, {60, 45}, {-60, -45}, {170, 45}};
     for (const auto& [roll, limited] : cases) {
         bike.SetRotation(Quat::Euler(20, 130, roll));

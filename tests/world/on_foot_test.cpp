@@ -1,11 +1,17 @@
+#include <ranges>
+
 #include "career/saved_progress.h"
 #include "content/people/walkers.h"
 #include "engine/net/client/network_view.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "online/online_test.h"
+#include "traffic/roadwise/vehicle_ai.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/scene_manager.h"
+#include "world/on_foot/character_controll.h"
+#include "world/on_foot/go_out_car.h"
 #include "world/on_foot/touch_controls.h"
 #include "world/tamsel_city/controller.h"
 
@@ -36,6 +42,18 @@ protected:
         }
         SetMouseDown(false);
         RunFrames(2);
+    }
+
+    /// Leaves only the one that is farthest from a junction ahead.
+    static RigidBody& LoneTrafficCarAtFullSpeed() {
+        std::vector<Roadwise::VehicleAI*> drivers = FindComponents<Roadwise::VehicleAI>();
+        std::ranges::sort(drivers, {}, [](const auto* driver) { return driver->currentTarget.waypoint; });
+        for (const Roadwise::VehicleAI* other : drivers | std::views::drop(1)) {
+            other->Object().Destroy();
+        }
+        RigidBody& body = *drivers.front()->Get<RigidBody>();
+        body.velocity = body.Object().Forward() * 12.0f;
+        return body;
     }
 
     static SceneObject& Car() { return VKTA_SceneManager::PlayerVehicle()->Object(); }
@@ -92,6 +110,48 @@ TEST_F(OnFootTest, TakesTheOtherDoorBesideAWallClimbsTheKerbAndStopsAtTheNextWal
     HoldFor(Key::D, 2.0f);
     EXPECT_NEAR(WalkerFromCar().x, 3.9f, 0.1f);
     EXPECT_GT(Walker().Position().y, 0.1f);
+}
+
+TEST_F(OnFootTest, TrafficStopsForThePlayersCarAndForTheWalkerAndThenDrivesOn) {
+    for (const bool onFoot : {false, true}) {
+        StartCity();
+        if (onFoot) {
+            Press("GetOut");
+        }
+        RigidBody& traffic = LoneTrafficCarAtFullSpeed();
+        SceneObject& obstacle = onFoot ? Walker() : Car();
+        const Pose aside = obstacle.WorldPose();
+        const Vec3 inLane = traffic.Object().PointToWorld({0.6f, 0, 15}).WithY(aside.position.y);
+        obstacle.SetWorldPose({inLane, traffic.Object().Rotation() * Quat::Yaw(60)});
+        RunSeconds(5.0f);
+        EXPECT_LT(traffic.velocity.Length(), 0.1f) << onFoot;
+        EXPECT_NEAR(Distance(traffic.Object().Position(), inLane), 6.0f, 2.5f) << onFoot;
+        EXPECT_TRUE(IsNear(obstacle.Position(), inLane, 0.2f)) << onFoot;
+
+        obstacle.SetWorldPose(aside);
+        RunSeconds(1.0f);
+        EXPECT_GT(traffic.velocity.Length(), 1.0f) << onFoot;
+    }
+}
+
+TEST_F(OnFootTest, WhatIsMissingByNameIsSkippedUntilItIsThere) {
+    StartCity();
+    Press("GetOut");
+    SceneObject& stick = *FindObject("Joystick");
+    stick.SetActive(false);
+    Walker().Get<MobileInput>()->Destroy();
+    Walker().Add<MobileInput>();
+    RunFrames(3);
+    stick.SetActive(true);
+    const Vec3 start = Walker().Position();
+    HoldFor(Key::W, 0.5f);
+    EXPECT_GT(Distance(Walker().Position(), start), 1.0f);
+
+    Walker().SetName("Stranger");
+    const auto& door = SceneObject::Create("Door").Add<GoOutCar>([&](GoOutCar& added) { added.MobileControll = stick; });
+    RunFrames();
+    door.OneClick();
+    EXPECT_TRUE(stick.IsActive()) << "with nobody to get out, the driving controls stay";
 }
 
 TEST_F(OnFootTest, TheStickIsAtMostOneLongAndLookingStopsAtItsLimit) {

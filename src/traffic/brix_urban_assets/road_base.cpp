@@ -15,10 +15,10 @@ std::string_view AncestorName(const SceneObject& object, int generations) {
 }
 
 // A waypoint stands below its lane, "Lanes" and its road.
-void NameConnector(const WaypointSettingsBase* connector, std::string_view end) {
+void NameConnector(const WaypointSettingsBase* connector, std::string_view suffix) {
     if (connector != nullptr) {
         SceneObject& object = connector->Object();
-        object.SetName(fmt::format("{}-{}-{}", AncestorName(object, 3), AncestorName(object, 1), end));
+        object.SetName(fmt::format("{}-{}{}", AncestorName(object, 3), AncestorName(object, 1), suffix));
     }
 }
 
@@ -72,8 +72,8 @@ int RoadBase::GetNrOfLanes() const {
 
 void RoadBase::AddLaneConnector(WaypointSettingsBase* inConnector, WaypointSettingsBase* outConnector,
                                 int index) {
-    NameConnector(inConnector, "In");
-    NameConnector(outConnector, "Out");
+    NameConnector(inConnector, "-In");
+    NameConnector(outConnector, "-Out");
     lanes.at(index).laneEdges = {inConnector, outConnector};
 }
 

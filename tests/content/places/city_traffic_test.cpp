@@ -1,12 +1,12 @@
-#include "content/cars/car_builder.h"
-#include "content/cars/cars.h"
 #include "content/content.h"
 #include "content/places/city/road_graph.h"
-#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "support/world_test.h"
 #include "traffic/roadwise/intersection.h"
+#include "traffic/roadwise/red_light_status.h"
+#include "traffic/roadwise/traffic_system.h"
 #include "traffic/roadwise/vehicle_ai.h"
 
 namespace driftline {
@@ -14,6 +14,7 @@ namespace {
 
 using Roadwise::Intersection;
 using Roadwise::IntersectionType;
+using Roadwise::RedLightStatus;
 using Roadwise::Status;
 using Roadwise::VehicleAI;
 
@@ -27,6 +28,7 @@ constexpr int secondsWatched = 600;
 class Examiner : public Component, public ContactListener {
 public:
     int crashes = 0;
+    int clipsAtLights = 0;
     float stoodFor = 0.0f;
     float longestStand = 0.0f;
     float leastUpright = 1.0f;
@@ -42,7 +44,7 @@ private:
         };
         const bool metAtLights = collision.Object().Get<VehicleAI>() != nullptr &&
                                  std::ranges::any_of(FindComponents<Intersection>(), holdsUs);
-        crashes += metAtLights ? 0 : 1;
+        ++(metAtLights ? clipsAtLights : crashes);
     }
 
     void OnPhysicsStep() override {
@@ -53,15 +55,69 @@ private:
     }
 };
 
+/// Stands at a traffic light and judges the cars that face it by the lens that is lit.
+class RedLightCamera : public Component {
+public:
+    int passedOnGreen = 0;
+    int ranTheRed = 0;
+    float longestWaitAtGreen = 0.0f;
+    float stopLine = 0.0f;
+    std::vector<VehicleAI*> drivers;
+
+private:
+    /// There is no amber: a car whose nose has reached the line as the light changes drives on.
+    static constexpr float graceSeconds = 1.5f;
+    static constexpr float headOfQueue = 6.0f;
+
+    void OnFrame() override {
+        const bool isRed = Get<RedLightStatus>()->redLens->IsActive();
+        shownFor = std::exchange(showsRed, isRed) == isRed ? shownFor + Time::Delta() : 0.0f;
+        if (nearest != nullptr && ShortOfLine(*nearest) < 0.0f) {
+            passedOnGreen += isRed ? 0 : 1;
+            ranTheRed += isRed && shownFor > graceSeconds ? 1 : 0;
+        }
+        const VehicleAI* before = std::exchange(nearest, FirstInLine());
+        const bool stands = nearest != nullptr && nearest == before && nearest->vehicleStatus == Status::STOP;
+        if (stands && !isRed) {
+            longestWaitAtGreen = std::max(longestWaitAtGreen, shownFor);
+        }
+    }
+
+    Vec3 FromJunction(const VehicleAI& driver) const {
+        return driver.Object().Position() - Get<RedLightStatus>()->intersection->Object().Position();
+    }
+
+    float ShortOfLine(const VehicleAI& driver) const {
+        return Dot(FromJunction(driver), Object().Forward()) - stopLine;
+    }
+
+    const VehicleAI* FirstInLine() const {
+        const auto found = std::ranges::find_if(drivers, [this](const VehicleAI* driver) {
+            return FromJunction(*driver).Length() < stopLine + headOfQueue && ShortOfLine(*driver) >= 0.0f &&
+                   Dot(driver->Object().Forward(), Object().Forward()) < -0.8f;
+        });
+        return found != drivers.end() ? *found : nullptr;
+    }
+
+    const VehicleAI* nearest = nullptr;
+    bool showsRed = false;
+    float shownFor = 0.0f;
+};
+
 class CityTraffic : public WorldTest, public testing::WithParamInterface<int> {
 protected:
-    void Build(int seed, int cars) {
+    void Build(int seed) {
         Restart(seed);
         RegisterContent();
-        BuildAndWake([cars] { BuildCity(TimeOfDay::Day, cars); });
+        BuildAndWake([] { BuildCity(TimeOfDay::Day, 24); });
         drivers = FindComponents<VehicleAI>();
         for (VehicleAI* driver : drivers) {
             driver->Object().Add<Examiner>();
+        }
+        for (RedLightStatus* lamp : FindComponents<RedLightStatus>()) {
+            auto& camera = lamp->Object().Add<RedLightCamera>();
+            camera.stopLine = plan.StopLine();
+            camera.drivers = drivers;
         }
     }
 
@@ -71,6 +127,26 @@ protected:
             return Inset(block.area, -1.0f).Contains({at.x, at.z});
         };
         return Inset(plan.roads, 1.0f).Contains({at.x, at.z}) && std::ranges::none_of(plan.blocks, holdsCar);
+    }
+
+    /// Metres from its bumper to a car that is going its way.
+    static float GapAhead(const VehicleAI& driver) {
+        const SceneObject& car = driver.Object();
+        const auto* box = car.Get<BoxCollider>();
+        const Vec3 bumper = car.PointToWorld({0, 0.6f, box->Center().z + box->Size().z / 2 + 0.01f});
+        const LayerMask cars = LayerMask::Of({Layers::Named(Roadwise::autonomousVehicle)});
+        const std::optional<RayHit> hit = Physics::Raycast(bumper, car.Forward(), 10, cars);
+        return hit && Dot(hit->Object().Forward(), car.Forward()) > 0.9f ? hit->distance : infinity;
+    }
+
+    static void CheckRedLightCameras() {
+        int passedOnGreen = 0;
+        for (const RedLightCamera* camera : FindComponents<RedLightCamera>()) {
+            passedOnGreen += camera->passedOnGreen;
+            EXPECT_EQ(camera->ranTheRed, 0);
+            EXPECT_LT(camera->longestWaitAtGreen, 2.1f);
+        }
+        EXPECT_GT(passedOnGreen, secondsWatched / 10);
     }
 
     /// Those who wait stand short of the crossing, and at a stop sign at most one is past it.
@@ -95,58 +171,35 @@ protected:
 };
 
 TEST_P(CityTraffic, KeepsToTheRoadAndTheRulesAndKeepsMoving) {
-    Build(GetParam(), 24);
+    Build(GetParam());
     ASSERT_EQ(Count(drivers), 24);
     const std::vector<Intersection*> junctions = FindComponents<Intersection>();
+    float leastGap = infinity;
     for (int second = 0; second < secondsWatched && !HasFailure(); ++second) {
         RunSeconds(1);
         for (const VehicleAI* driver : drivers) {
             EXPECT_TRUE(IsOnRoad(*driver)) << "at " << second;
+            leastGap = std::min(leastGap, GapAhead(*driver));
         }
         std::ranges::for_each(junctions, [this](const Intersection* junction) { CheckJunction(*junction); });
     }
+    int clipsAtLights = 0;
     for (const Examiner* notes : FindComponents<Examiner>()) {
+        clipsAtLights += notes->clipsAtLights;
         EXPECT_EQ(notes->crashes, 0);
         EXPECT_LT(notes->longestStand, 60);
         EXPECT_GT(notes->leastUpright, 0.98f);
         EXPECT_LT(notes->highest, 0.1f);
     }
+    EXPECT_LE(clipsAtLights, 2) << "more than one meeting";
+    EXPECT_GT(leastGap, 1.5f);
+    EXPECT_LT(leastGap, infinity) << "nobody ever queued";
+    CheckRedLightCameras();
     EXPECT_GT(waitsAtLights, 0);
     EXPECT_GT(waitsAtSigns, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CityTraffic, testing::Range(1, 4));
-
-TEST_F(CityTraffic, StopsForThePlayersCarAndForAWalkerAndThenDrivesOn) {
-    const std::function<SceneObject&(const Pose&)> obstacles[] = {
-        [](const Pose& pose) -> SceneObject& {
-            return *CarTemplate("Target").Spawn(
-                pose.position + Vec3::up * RideHeight(CarDesignNamed("Target")),
-                pose.rotation * Quat::Yaw(60));
-        },
-        [](const Pose& pose) -> SceneObject& {
-            SceneObject& walker = SceneObject::Create("Walker", {pose.ToWorld({0.6f, 1, 0})});
-            walker.SetLayer(Layers::Named(pedestrianLayer));
-            walker.Add<CharacterController>().SetRadius(0.3f);
-            return walker;
-        },
-    };
-    for (const auto& place : obstacles) {
-        Build(1, 1);
-        SceneObject& car = drivers[0]->Object();
-        RigidBody& body = *car.Get<RigidBody>();
-        body.velocity = car.Forward() * 10.5f;
-        SceneObject& obstacle = place({car.PointToWorld({0, 0, 14}), car.Rotation()});
-        RunSeconds(5);
-        EXPECT_LT(body.velocity.Length(), 0.1f);
-        EXPECT_EQ(car.Get<Examiner>()->crashes, 0);
-        EXPECT_EQ(drivers[0]->vehicleStatus, Status::GO);
-
-        obstacle.Destroy();
-        RunSeconds(1);
-        EXPECT_GT(body.velocity.Length(), 1);
-    }
-}
 
 }  // namespace
 }  // namespace driftline

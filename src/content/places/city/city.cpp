@@ -11,6 +11,8 @@ namespace {
 constexpr int spawnRows = 4;
 constexpr float spawnSpacing = 9.0f;
 constexpr float spawnKerbGap = 1.5f;
+/// A car starts on one of this many free places nearest the middle of the city.
+constexpr int downtownPlaces = 60;
 
 /// Along both kerbs of the road that leads north to the middle of the city, clear of the driving lanes.
 std::vector<Pose> SpawnPoints(const CityPlan& plan) {
@@ -27,8 +29,9 @@ std::vector<Pose> SpawnPoints(const CityPlan& plan) {
 
 void AddTraffic(RoadGraph graph, int carCount, TimeOfDay time) {
     std::vector<Pose>& free = graph.startingPlaces;
+    std::ranges::stable_sort(free, {}, [](const Pose& place) { return place.position.Length(); });
     for (int car = 0; car < carCount && !free.empty(); ++car) {
-        const auto place = free.begin() + Random().Range(0, Count(free));
+        const auto place = free.begin() + Random().Range(0, std::min(Count(free), downtownPlaces));
         AddTrafficCar(*graph.system, *place, car, time);
         free.erase(place);
     }

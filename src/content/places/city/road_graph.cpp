@@ -21,6 +21,8 @@ constexpr float turnLead = 2.0f;
 /// Metres before the stop line at which a car's nose is told to stop.
 constexpr float stoppingRoom = 1.0f;
 constexpr float lightsSeconds = 10.0f;
+/// Drivers pick any link alike, so listing a turn more often keeps the traffic downtown, where the player is.
+constexpr int inwardOdds = 2;
 
 struct Lane {
     Segment* segment = nullptr;
@@ -127,7 +129,8 @@ void GraphBuilder::AddTurn(const Lane& in, const Lane& out) {
     }
     Segment& turn = graph.system->AddSegment(points);
     turn.nextSegments = {out.segment};
-    in.segment->nextSegments.emplace_back(turn);
+    const bool leadsInward = Distance(out.end, OnGround(plan.roads.Center())) < Distance(out.start, OnGround(plan.roads.Center()));
+    in.segment->nextSegments.insert(in.segment->nextSegments.end(), leadsInward ? inwardOdds : 1, turn);
 }
 
 void GraphBuilder::Govern(Intersection& intersection, const Junction& junction, int neighbour,
