@@ -148,7 +148,8 @@ TEST_F(OnFootTest, WhatIsMissingByNameIsSkippedUntilItIsThere) {
     EXPECT_GT(Distance(Walker().Position(), start), 1.0f);
 
     Walker().SetName("Stranger");
-    const auto& door = SceneObject::Create("Door").Add<GoOutCar>([&](GoOutCar& added) { added.MobileControll = stick; });
+    const auto& door =
+        SceneObject::Create("Door").Add<GoOutCar>([&](GoOutCar& added) { added.MobileControll = stick; });
     RunFrames();
     door.OneClick();
     EXPECT_TRUE(stick.IsActive()) << "with nobody to get out, the driving controls stay";

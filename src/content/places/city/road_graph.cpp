@@ -129,7 +129,8 @@ void GraphBuilder::AddTurn(const Lane& in, const Lane& out) {
     }
     Segment& turn = graph.system->AddSegment(points);
     turn.nextSegments = {out.segment};
-    const bool leadsInward = Distance(out.end, OnGround(plan.roads.Center())) < Distance(out.start, OnGround(plan.roads.Center()));
+    const bool leadsInward =
+        Distance(out.end, OnGround(plan.roads.Center())) < Distance(out.start, OnGround(plan.roads.Center()));
     in.segment->nextSegments.insert(in.segment->nextSegments.end(), leadsInward ? inwardOdds : 1, turn);
 }
 
