@@ -17,6 +17,12 @@ constexpr float yawSmoothingRate = 5.0f;   // Per second.
 constexpr float fullTurnHelpFrom = 10.0f;  // m/s.
 constexpr float turnHelpScale = 1.0f / 5000.0f;
 
+SceneObject& AddMarker(SceneObject& parent, std::string_view name, float side) {
+    SceneObject& marker = parent.AddChild(name, {side, 2.0f, 0.0f});
+    marker.SetLocalScale({0.1f, 0.1f, 3.0f});
+    return marker;
+}
+
 }  // namespace
 
 void VKTA_Stability::OnEnable() {
@@ -61,7 +67,7 @@ void VKTA_Stability::RunHelpers() {
     if (angularDragHelper) {
         HelpAngularDrag();
     }
-    if (turnHelper && front != nullptr) {
+    if (turnHelper && front != nullptr && PrepareMarkers()) {
         HelpTurning(*front);
     }
 }
@@ -142,17 +148,30 @@ void VKTA_Stability::HelpAngularDrag() const {
     Car().Rigid().angularDrag = mostHelpedAngularDrag * share;
 }
 
+bool VKTA_Stability::PrepareMarkers() {
+    if (!steeringDirection) {
+        steeringDirection = AddMarker(Object(), "Steering Direction", 1.0f);
+    } else if (!velocityDirection) {
+        velocityDirection = AddMarker(Object(), "Velocity Direction", -1.0f);
+    } else {
+        return true;
+    }
+    return false;
+}
+
 void VKTA_Stability::HelpTurning(const VKTA_Axle& front) {
     RigidBody& body = Car().Rigid();
     const float forwardSpeed = Object().DirectionToLocal(body.velocity).z;
     velocityAngle = body.angularVelocity.y * radiansToDegrees * Sign(forwardSpeed);
     const float yawAsSteering =
         Clamp(velocityAngle / yawRatePerSteeringDegree, -widestYawAngle, widestYawAngle);
-    velocityDirection = Lerp(velocityDirection, Quat::Yaw(yawAsSteering), Time::Step() * yawSmoothingRate);
-    steeringDirection = Quat::Yaw(front.steerAngle);
+    const Quat turning =
+        Lerp(velocityDirection->LocalRotation(), Quat::Yaw(yawAsSteering), Time::Step() * yawSmoothingRate);
+    const Quat steered = Quat::Yaw(front.steerAngle);
+    velocityDirection->SetLocalRotation(turning);
+    steeringDirection->SetLocalRotation(steered);
 
-    const float side = steeringDirection.y > velocityDirection.y ? 1.0f : -1.0f;
-    const float shortfall = Angle(velocityDirection, steeringDirection) * side;
+    const float shortfall = Angle(turning, steered) * (steered.y > turning.y ? 1.0f : -1.0f);
     const float speed = Clamp(forwardSpeed, -fullTurnHelpFrom, fullTurnHelpFrom);
     const float yawChange = shortfall * speed * turnHelpScale * turnHelperStrength;
     body.AddRelativeTorque(Vec3::up * yawChange, ForceMode::VelocityChange);

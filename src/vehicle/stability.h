@@ -44,10 +44,13 @@ private:
     void HelpSteering();
     void HelpTraction(VKTA_Axle& front);
     void HelpAngularDrag() const;
+    /// Makes one missing marker a step, and is false in the steps that do.
+    bool PrepareMarkers();
     void HelpTurning(const VKTA_Axle& front);
 
-    Quat velocityDirection;  ///< The yaw rate, smoothed and expressed as a steering angle.
-    Quat steeringDirection;
+    // The turn helper's markers, made when it first runs.
+    Ref<SceneObject> velocityDirection;  ///< Turned by the smoothed yaw rate, as a steering angle.
+    Ref<SceneObject> steeringDirection;
     float velocityAngle = 0.0f;  ///< Degrees a second, negated while rolling backwards.
     float oldRotation = 0.0f;    ///< The heading in the last grounded step.
     float angle = 0.0f;          ///< Radians from the velocity to the heading.
