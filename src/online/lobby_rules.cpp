@@ -1,12 +1,13 @@
 #include "online/lobby_rules.h"
 
 #include "engine/net/client/network.h"
+#include "engine/net/protocol/room_kind.h"
 
 namespace driftline {
 
-void UpdateRoomCache(RoomCache& cache, const std::vector<RoomInfo>& changes) {
+void UpdateRoomCache(RoomCache& cache, const std::vector<RoomInfo>& changes, std::string_view kind) {
     for (const RoomInfo& room : changes) {
-        if (room.isOpen && room.isVisible && !room.removedFromList) {
+        if (room.isOpen && room.isVisible && !room.removedFromList && RoomKind(room.properties) == kind) {
             cache[room.name] = room;
         } else {
             cache.erase(room.name);

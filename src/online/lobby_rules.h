@@ -9,8 +9,9 @@ namespace driftline {
 
 using RoomCache = std::map<std::string, RoomInfo>;
 
-/// Keeps the rooms that are open and visible, and forgets the others.
-void UpdateRoomCache(RoomCache& cache, const std::vector<RoomInfo>& changes);
+/// Keeps the rooms that are open, visible and of that kind, and forgets the others. The career's rooms have
+/// no kind.
+void UpdateRoomCache(RoomCache& cache, const std::vector<RoomInfo>& changes, std::string_view kind = {});
 
 /// The nickname of whoever really sent a call, whichever name the call itself claims.
 std::string SenderName(const MessageInfo& info);

@@ -2,7 +2,9 @@
 
 #include "career/main_menu_manager.h"
 #include "engine/net/client/network_view.h"
+#include "engine/net/protocol/room_kind.h"
 #include "online/online_test.h"
+#include "online/vehicle/sample_rooms.h"
 
 namespace driftline {
 namespace {
@@ -66,6 +68,17 @@ TEST_F(CareerLobbyTest, ListsOpenRoomsWhateverTheirProperties) {
     odd.Send(net::ChangeRoom{.isOpen = false});
     RunFrames(2);
     EXPECT_THAT(Texts("ListedRoom"), ElementsAre("A"));
+}
+
+TEST_F(CareerLobbyTest, NeitherListsNorMatchesASamplesRoom) {
+    other.Enter("Sample", OfKind(sample_rooms::kind));
+    LogIn();
+    Press("ShowRooms");
+    EXPECT_THAT(Texts("ListedRoom"), ElementsAre());
+    Press("RandomRoom");
+    ASSERT_TRUE(Network::InRoom());
+    EXPECT_NE(Network::CurrentRoom()->name, "Sample");
+    EXPECT_EQ(Scenes::ActiveName(), "Harbour");
 }
 
 TEST_F(CareerLobbyTest, ACreatedRoomTakesTheTypedLimitWithinBounds) {

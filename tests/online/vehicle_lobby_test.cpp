@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/net/protocol/room_kind.h"
 #include "online/online_test.h"
 #include "online/vehicle/netplay_demo.h"
 #include "online/vehicle/netplay_manager.h"
+#include "online/vehicle/sample_rooms.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/scene_manager.h"
 
@@ -25,7 +27,7 @@ TEST_F(VehicleLobbyTest, LeadsIntoARoomReplaysItsLastSevenLinesAndLeadsOutAgain)
     EXPECT_TRUE(IsShown("NoRoomsYet"));
     EXPECT_EQ(Text("TotalPlayers"), "Total Online Players: 2");
 
-    other.Enter("Dock", {.maxPlayers = 4});
+    other.Enter("Dock", OfKind(sample_rooms::kind, {.maxPlayers = 4}));
     for (int line = 1; line <= 8; ++line) {
         other.Send(net::Call{VKTA_NetplayManager::Instance->View()->ViewId(),
                              "RPCChat",
@@ -50,8 +52,21 @@ TEST_F(VehicleLobbyTest, LeadsIntoARoomReplaysItsLastSevenLinesAndLeadsOutAgain)
     EXPECT_FALSE(Network::IsConnected());
 }
 
+TEST_F(VehicleLobbyTest, TheSamplesNeitherListNorJoinACareerRoom) {
+    other.Enter("Career");
+    Open("VKTA_Scene_NetplayLobby");
+    Press("Connect");
+    EXPECT_TRUE(IsShown("NoRoomsYet"));
+    Press("MainMenu");
+
+    Open("VKTA_Scene_Blank_Netplay");
+    ASSERT_TRUE(RunUntil(Network::InRoom, 1.0f));
+    EXPECT_NE(Network::CurrentRoom()->name, "Career");
+    EXPECT_EQ(RoomKind(Network::CurrentRoom()->properties), sample_rooms::kind);
+}
+
 TEST_F(VehicleLobbyTest, TheDemoSpawnsByPlayerNumberAndThenInPlace) {
-    other.Enter("Dock");
+    other.Enter("Dock", OfKind(sample_rooms::kind));
     Open("VKTA_Scene_Blank_Netplay");
     ASSERT_TRUE(RunUntil(Network::InRoom, 1.0f));
     auto& demo = *FindComponent<VKTA_NetplayDemo>();

@@ -94,7 +94,7 @@ void VKTA_NetplayDemo::OnJoinedLobby() {
     if (connectedWithThis) {
         Log::Info("Entered to lobby");
         VKTA_Events::Event_OnVKTAUIInformer("Creating / Joining Random Room");
-        Network::JoinRandomRoom();
+        Network::JoinRandomRoom(sample_rooms::kind);
     }
 }
 

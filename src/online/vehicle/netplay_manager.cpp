@@ -104,7 +104,7 @@ void VKTA_NetplayManager::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
     for (const auto& [name, row] : std::exchange(roomListEntries, {})) {
         row->Destroy();
     }
-    UpdateRoomCache(cachedRoomList, rooms);
+    UpdateRoomCache(cachedRoomList, rooms, sample_rooms::kind);
     for (const auto& [name, room] : cachedRoomList) {
         SceneObject& row = *roomPrefab.Spawn(*roomsContent);
         row.Get<VKTA_NetplayUIRoom>()->Check(name, fmt::format("{} / {}", room.playerCount, room.maxPlayers));

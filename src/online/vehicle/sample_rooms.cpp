@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/net/client/network.h"
+#include "engine/net/protocol/room_kind.h"
 
 namespace driftline::sample_rooms {
 
@@ -10,7 +11,8 @@ std::string NewNickname() {
 }
 
 void JoinOrCreate() {
-    Network::JoinOrCreateRoom("New Room " + std::to_string(Random().Range(0, 999)), {.maxPlayers = 4});
+    Network::JoinOrCreateRoom("New Room " + std::to_string(Random().Range(0, 999)),
+                              OfKind(kind, {.maxPlayers = 4}));
 }
 
 }  // namespace driftline::sample_rooms

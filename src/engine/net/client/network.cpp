@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/net/client/session.h"
+#include "engine/net/protocol/room_kind.h"
 #include "engine/scene/scenes.h"
 
 namespace driftline {
@@ -103,8 +104,8 @@ bool Network::JoinOrCreateRoom(std::string_view name, const RoomOptions& options
     return Session().Enter({Mode::JoinOrCreate, std::string(name), options});
 }
 
-bool Network::JoinRandomRoom() {
-    return Session().Enter({Mode::JoinRandom});
+bool Network::JoinRandomRoom(std::string_view kind) {
+    return Session().Enter({Mode::JoinRandom, "", OfKind(kind)});
 }
 
 bool Network::LeaveRoom(bool becomeInactive) {

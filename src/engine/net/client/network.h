@@ -53,7 +53,8 @@ public:
     static bool CreateRoom(std::string_view name, const RoomOptions& options = {});
     static bool JoinRoom(std::string_view name);
     static bool JoinOrCreateRoom(std::string_view name, const RoomOptions& options = {});
-    static bool JoinRandomRoom();
+    /// Among the rooms of that kind (see room_kind.h).
+    static bool JoinRandomRoom(std::string_view kind = {});
     static bool LeaveRoom(bool becomeInactive = true);
 
     /// Null out of a room.

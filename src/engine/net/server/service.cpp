@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/net/protocol/limits.h"
+#include "engine/net/protocol/room_kind.h"
 
 namespace driftline::net {
 namespace {
@@ -128,7 +129,7 @@ void Service::Handle(Guest& guest, const EnterRoom& request) {
     const auto named = rooms.find(name);
     const bool exists = named != rooms.end();
     if (request.mode == Mode::JoinRandom) {
-        JoinRandom(guest);
+        JoinRandom(guest, RoomKind(request.options.properties));
     } else if (request.mode == (exists ? Mode::Create : Mode::Join)) {
         Refuse(guest, exists ? JoinFailure::NameTaken : JoinFailure::NoSuchRoom);
     } else if (exists) {
@@ -165,10 +166,10 @@ void Service::Join(Guest& guest, HostedRoom& room) {
     }
 }
 
-void Service::JoinRandom(Guest& guest) {
+void Service::JoinRandom(Guest& guest, std::string_view kind) {
     std::vector<HostedRoom*> free;
     for (auto& [name, room] : rooms) {
-        if (room.IsVisible() && !room.Obstacle()) {
+        if (room.IsVisible() && !room.Obstacle() && RoomKind(room.Listing().properties) == kind) {
             free.push_back(&room);
         }
     }

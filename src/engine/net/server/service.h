@@ -46,7 +46,7 @@ private:
 
     void Create(Guest& guest, std::string name, const RoomOptions& options);
     void Join(Guest& guest, HostedRoom& room);
-    void JoinRandom(Guest& guest);
+    void JoinRandom(Guest& guest, std::string_view kind);
     void Admit(Guest& guest, HostedRoom& room);
     void Refuse(const Guest& guest, JoinFailure failure);
     void Leave(Guest& guest, bool becomeInactive);
