@@ -24,6 +24,10 @@ std::string OwnedSpoiler(const Component& part, int index) {
     return Of(part, selectedSpoiler) + std::to_string(index);
 }
 
+std::string OwnedSiren(const Component& part, int index) {
+    return Of(part, selectedSiren) + std::to_string(index);
+}
+
 std::string OwnedDecal(const Component& part, int index) {
     return Of(part, "Decal_") + std::to_string(index);
 }

@@ -22,6 +22,7 @@ std::string Of(const Component& part, std::string_view suffix);
 std::string OwnedColor(const Component& part, Color color);
 std::string OwnedWheel(const Component& part, int index);
 std::string OwnedSpoiler(const Component& part, int index);
+std::string OwnedSiren(const Component& part, int index);
 std::string OwnedDecal(const Component& part, int index);
 
 }  // namespace driftline::car_key

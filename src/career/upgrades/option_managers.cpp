@@ -16,9 +16,9 @@ void OptionManager::Upgrade(int index) {
     if (index != car_key::none && !HasIndex(Collect(), index)) {
         return;
     }
+    MarkOwned(index);
     selectedIndex = index;
     ShowOnly(index);
-    MarkOwned(index);
     Store().SetInt(car_key::Of(*this, selectionKey), index);
 }
 
@@ -67,6 +67,15 @@ const std::string* ZK_VehicleUpgrade_NeonManager::KeySuffix(int index) const {
 void ZK_VehicleUpgrade_NeonManager::MarkOwned(int index) const {
     if (const std::string* suffix = KeySuffix(index)) {
         Store().SetInt(car_key::Of(*this, *suffix), 1);
+    }
+}
+
+// A saved game may hold a fitted siren without its mark, so the one that comes off is marked too.
+void ZK_VehicleUpgrade_SirenManager::MarkOwned(int index) const {
+    for (const int owned : {selectedIndex, index}) {
+        if (owned != car_key::none) {
+            Store().SetInt(car_key::OwnedSiren(*this, owned), 1);
+        }
     }
 }
 

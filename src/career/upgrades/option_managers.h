@@ -37,7 +37,8 @@ protected:
 
 private:
     virtual std::vector<SceneObject*> Collect() = 0;
-    virtual void MarkOwned(int /*index*/) const {}
+    /// Runs while `selectedIndex` is still the old choice.
+    virtual void MarkOwned(int index) const = 0;
 
     std::string_view selectionKey;
 };
@@ -94,7 +95,6 @@ private:
 
 class ZK_VehicleUpgrade_Siren : public Component {};
 
-/// Sirens have no ownership keys.
 class ZK_VehicleUpgrade_SirenManager : public OptionManager {
 public:
     std::vector<Ref<ZK_VehicleUpgrade_Siren>> sirens;
@@ -103,6 +103,7 @@ public:
 
 private:
     std::vector<SceneObject*> Collect() override { return CollectInto(sirens); }
+    void MarkOwned(int index) const override;
 };
 
 }  // namespace driftline

@@ -75,8 +75,9 @@ bool ZK_UI_Neon::IsOwned() const {
 }
 
 bool ZK_UI_Siren::IsOwned() const {
-    const std::string key = car_key::Of(*Manager(), car_key::selectedSiren);
-    return index == car_key::none || (Store().Has(key) && (purchased || Store().GetInt(key) == index));
+    const bool fitted =
+        Store().GetInt(car_key::Of(*Manager(), car_key::selectedSiren), car_key::none) == index;
+    return index == car_key::none || fitted || Store().Has(car_key::OwnedSiren(*Manager(), index));
 }
 
 bool ZK_UI_SetDecal::IsOwned() const {

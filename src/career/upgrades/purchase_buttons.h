@@ -97,7 +97,6 @@ private:
     void Fit() const override { Manager()->Upgrade(index); }
 };
 
-/// A siren counts as owned while it is fitted, and after that for as long as this button lives.
 class ZK_UI_Siren : public PurchaseButtonOf<ZK_VehicleUpgrade_SirenManager> {
 public:
     int index = 0;

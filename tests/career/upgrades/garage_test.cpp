@@ -71,15 +71,21 @@ TEST_F(Garage, SellsEachCosmeticOnceForEachCar) {
     EXPECT_EQ(Pay("Neon_Yellow"), PriceOn("Neon_Yellow"));
 }
 
-TEST_F(Garage, ASirenIsOwnedWhileItIsFittedAndUntilTheMenuIsLeft) {
+TEST_F(Garage, ASirenStaysPaidForOnItsOwnCarAfterItComesOff) {
+    // The beacons are fitted, in a saved game without ownership marks.
+    Store().SetInt("Target(Clone)SelectedSiren", 0);
+    Store().SetInt("Target1(Clone)SelectedSiren", car_key::none);
     OpenMenu();
     Click("Sirens");
-    Click("Siren_Beacons");
-    Click("Siren_Bar");
-    EXPECT_EQ(Pay("Siren_Beacons"), 0);
+    EXPECT_EQ(Pay("Siren_Bar"), PriceOn("Siren_Bar"));
+    Click("Siren_None");
+
     OpenMenu();
     Click("Sirens");
+    EXPECT_EQ(Pay("Siren_Bar"), 0);
     EXPECT_EQ(Pay("Siren_Beacons"), 0);
+    Click("NextCar");
+    Click("Sirens");
     EXPECT_EQ(Pay("Siren_Bar"), PriceOn("Siren_Bar"));
 }
 
