@@ -3,11 +3,13 @@
 #include "career/saved_progress.h"
 #include "career/zones.h"
 #include "content/content.h"
+#include "content/places/harbour/course_markers.h"
 #include "engine/audio/listener.h"
 #include "engine/store/settings_store.h"
 #include "support/ui_test.h"
 #include "test_track.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/damage/damage.h"
 
 namespace driftline {
 namespace {
@@ -110,6 +112,27 @@ TEST_F(OfflineRace, AComboOutlastsAShortBreakAndIsThenBankedOnce) {
     EXPECT_EQ(player->currentDriftPoints, 0);
     EXPECT_EQ(player->currentMP, 1);
     EXPECT_EQ(TextOf(*FindObject("BankedTotal")), std::to_string(RoundToInt(points)));
+}
+
+TEST_F(OfflineRace, AConeFliesOffAndCostsNeitherTheComboNorADent) {
+    Start();
+    Slide(3);
+    AddCone(car->Object().Position().WithY(0) + Vec3::forward * 8);
+    const SceneObject& cone = *FindObject("Cone");
+    const Vec3 stood = cone.Position();
+    Glide(Vec3::forward * 25, 0.8f);
+    EXPECT_GT(Distance(cone.Position(), stood), 3);
+    EXPECT_GT(player->SubTotalPoints(), 0);
+    EXPECT_TRUE(car->Damage()->repaired);
+}
+
+TEST_F(OfflineRace, ANoDriftZoneLeavesScoringAlone) {
+    Start();
+    SceneObject& zone = SceneObject::Create("Zone");
+    AddBoxCollider(zone, Vec3::one * 400).SetTrigger(true);
+    zone.Add<ZK_NoDriftZone>().speedLimit = 10;
+    Slide(3);
+    EXPECT_NEAR(player->currentDriftPoints, 400, 15);
 }
 
 TEST_F(OfflineRace, AHardHitLosesTheCombosPointsAndKeepsItsCoins) {

@@ -9,6 +9,7 @@
 #include "content/career/garage_options.h"
 #include "content/cars/car_builder.h"
 #include "content/cars/cars.h"
+#include "content/places/harbour/course_markers.h"
 #include "content/screens/house_adverts.h"
 #include "content/screens/pop_ups.h"
 #include "content/sounds/interface_sounds.h"
@@ -30,7 +31,8 @@ ZK_Settings MakeSettings() {
             .labelSlideAudioClip = sounds::LabelSlide(),
             .crashedAudioClips = {sounds::ComboLost()},
             .mainMenuSoundtrack = sounds::MenuMusic(),
-            .gameplaySoundtrack = sounds::DrivingMusic()};
+            .gameplaySoundtrack = sounds::DrivingMusic(),
+            .ignoreLayers = LayerMask::Of({coneLayer})};
 }
 
 void BuildCareerCar(SceneObject& root, const CarDesign& design) {

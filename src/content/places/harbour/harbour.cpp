@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "content/kit/daylight.h"
 #include "content/kit/palette.h"
 #include "content/places/coast.h"
+#include "content/places/harbour/course_markers.h"
 #include "content/places/harbour/port_models.h"
 #include "engine/render/atmosphere.h"
 
@@ -21,6 +24,8 @@ constexpr float berthLine = 153.0f;
 constexpr float spawnSpacing = 7.0f;
 constexpr int stepsPerBend = 14;
 constexpr int stepsPerStraight = 40;
+/// Counted clockwise from the north.
+constexpr int startSide = 2;
 
 constexpr Rect Around(float half) {
     return {{-half, -half}, {2.0f * half, 2.0f * half}};
@@ -67,6 +72,23 @@ void MarkCourse(Scenery& scenery) {
         }
     }
     scenery.AddMarkings(paint, infinity);
+}
+
+/// Cones on each bend's outer kerb give a tail something to brush.
+void MarkBends() {
+    const std::vector<Pose> line = CourseLine();
+    constexpr int bends = 4;
+    for (int turn = 0; turn < bends; ++turn) {
+        const int side = (turn + startSide) % bends;
+        const int first = side * (stepsPerStraight + stepsPerBend) + stepsPerStraight;
+        for (int step = 1; step < stepsPerBend; step += 2) {
+            const Vec3 betweenTyres{-2.1f, 0.0f, courseHalfWidth + 0.6f};
+            AddCone(line[first + step].ToWorld(betweenTyres));
+        }
+        const Vec3 overTyres{0.0f, 4.0f, courseHalfWidth + 1.0f};
+        AddFloatingCaption(line[first + stepsPerBend / 2].ToWorld(overTyres),
+                           fmt::format("TURN {}", turn + 1));
+    }
 }
 
 void AddStartLine(Scenery& scenery, const Pose& pose) {
@@ -171,6 +193,7 @@ Place BuildHarbour() {
     AddCoast(scenery, quay, 45.0f);
     MarkSquare(scenery);
     MarkCourse(scenery);
+    MarkBends();
     AddStartLine(scenery, {{-45.0f, 0.0f, -courseMiddle}, Quat::Yaw(270.0f)});
     AddBerth(scenery);
     AddYards(scenery);
