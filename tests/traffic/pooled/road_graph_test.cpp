@@ -1,4 +1,7 @@
+#include "engine/scene/find.h"
 #include "traffic/brix_traffic_system/current_scene_data.h"
+#include "traffic/brix_traffic_system/manager.h"
+#include "traffic/brix_urban_assets/urban_manager.h"
 #include "traffic/pooled/pooled_traffic_test.h"
 
 namespace driftline::BrixTrafficSystem {
@@ -30,6 +33,21 @@ TEST_F(RoadGraph, ABorderBelongsToTheHigherCellAndOutsideToTheNearest) {
     EXPECT_EQ(&CurrentSceneData::GetSceneInstance(), &scene);
     EXPECT_EQ(log.Take("Multiple Grid components"), 1);
     EXPECT_EQ(log.Take("Grid component exists on: "), 2);
+}
+
+TEST_F(RoadGraph, TheSceneComponentsStartNoTrafficAndAMissingGridManagerIsReported) {
+    const auto carsBefore = FindComponents<VehicleComponent>().size();
+    SceneObject& object = SceneObject::Create("Traffic");
+    object.Add<TrafficComponent>().player = object;
+    object.Add<TrafficComponentMultiplayer>().players = {object};
+    object.Add<DensityManager>();
+    auto& urban = object.Add<UrbanManager>();
+    EXPECT_EQ(urban.GetGridManager(), nullptr);
+    urban.gridManager = object.Add<GridManager>();
+    RunSeconds(0.2f);
+    EXPECT_NE(urban.GetGridManager(), nullptr);
+    EXPECT_EQ(log.Take("Grid manager is null"), 1);
+    EXPECT_EQ(FindComponents<VehicleComponent>().size(), carsBefore);
 }
 
 TEST(GridCell, OnlyPlainNamedRoadSpawnsCars) {
