@@ -127,7 +127,9 @@ void AddWheels(SceneObject& car, const CarModel& model) {
 
 void AddChassis(SceneObject& car, const Bounds& body) {
     const Bounds box = Bounds::Between(body.Low().WithY(groundClearance), body.High());
-    AddBoxCollider(car, box.Size(), box.center);
+    // Drivers see nothing beside them: two that touch must slide apart, or one drags the other off its route.
+    AddBoxCollider(car, box.Size(), box.center).material = std::make_shared<PhysicsMaterial>(
+        PhysicsMaterial{.friction = 0.0f, .frictionCombine = Combine::Minimum});
     RigidBody& chassis = car.Add<RigidBody>();
     chassis.mass = 1300.0f;
     chassis.angularDrag = 0.5f;
