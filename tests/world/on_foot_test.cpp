@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "career/career_assets.h"
 #include "career/saved_progress.h"
 #include "content/people/walkers.h"
 #include "engine/net/client/network_view.h"
@@ -193,6 +194,20 @@ TEST_F(OnFootTest, OnlineEachWalksTheirOwnCharacterAndIsSeenOnlyOnFoot) {
     std::vector<Update> updates = other.Take<Update>();
     std::erase_if(updates, [](const Update& update) { return update.message.values.size() != 2; });
     EXPECT_TRUE(IsNear(std::get<Vec3>(updates.back().message.values[0]), Walker().Position()));
+}
+
+TEST_F(OnFootTest, OnlineTheResetButtonMovesThePlayersOwnCarAndNotAnotherOfItsModel) {
+    RemotePlayer other(ServerAddress());
+    other.Enter("Room");
+    EnterRoom();
+    const int theirs = other.Spawn(std::string(ZK_PlayerCars::templateFolder) + "Target", {{6.5f, 0.5f, 40}});
+    StartCity(true);
+    const SceneObject& copy = NetworkView::Find(theirs)->Object();
+    ASSERT_EQ(copy.Name(), Car().Name());
+
+    Press("SpawnButton");
+    EXPECT_LT(Distance(Car().Position(), FindObject("SpawnPoint_4")->Position()), 1.0f);
+    EXPECT_NEAR(copy.Position().z, 40, 0.5f);
 }
 
 TEST_F(OnFootTest, TheSampleCharacterRunsWhereTheCameraLooksAndACopyRunsOnBetweenPackets) {

@@ -20,10 +20,12 @@ SceneObject& AddSplash() {
 }  // namespace
 
 void BuildBootScene() {
+    GoOfflineIfLaunchedHere();
     AddSplash().Add<boot::AnimatorCalistir>();
 }
 
 void BuildLoadingScene() {
+    GoOfflineIfLaunchedHere();
     SceneObject& canvas = AddSplash();
     canvas.Add<boot::SceneLoader>().slider =
         FillBar(canvas, "LoadingBar", {Anchor::Centre, {0.0f, -30.0f}, {420.0f, 12.0f}});

@@ -58,10 +58,7 @@ void AddSafetyNet() {
 
 /// What the three levels share.
 DrivingView AddCareer(const Level& level) {
-    // Started with --scene there is no room to be in, and online the level would turn straight back.
-    if (Process().launching) {
-        saved::SetMultiplayer(false);
-    }
+    GoOfflineIfLaunchedHere();
     const DrivingSystems systems = AddDrivingSystems(presets::drift);
     // Another player's car must not become this player's.
     systems.scene.registerLastVehicleAsPlayer = false;
@@ -75,6 +72,12 @@ DrivingView AddCareer(const Level& level) {
 }
 
 }  // namespace
+
+void GoOfflineIfLaunchedHere() {
+    if (Process().launching) {
+        saved::SetMultiplayer(false);
+    }
+}
 
 void BuildCityScene() {
     Level level{.place = BuildCity(TimeOfDay::Day), .gameType = GameType::FreeRide};

@@ -19,4 +19,8 @@ void BuildTamselCityScene();
 void BuildBootScene();
 void BuildLoadingScene();
 
+/// For a career level, or a scene that leads to one. Started with --scene there is no room to be in, and
+/// online the level would turn straight back.
+void GoOfflineIfLaunchedHere();
+
 }  // namespace driftline
