@@ -41,7 +41,9 @@ protected:
     void Visit(std::string_view scene) {
         Scenes::Load(scene);
         RunFrames(10);
-        renderer.DrawOffscreen();
+        if (renderer) {
+            renderer->DrawOffscreen();
+        }
     }
 
     /// Visits every scene, and takes stock back in the main menu.
@@ -52,7 +54,7 @@ protected:
             Visit(scene);
         }
         Visit("MainMenu");
-        Holdings holdings{AllocatedMiB(), renderer.DeviceObjectCount()};
+        Holdings holdings{AllocatedMiB(), renderer ? renderer->DeviceObjectCount() : 0};
         for (const SceneObject* root : RootObjects()) {
             holdings.soundSources += Count(root->GetAllInChildren<AudioSource>(Inactive::Include));
             holdings.components[root->Name()] += Count(root->GetAllInChildren<Component>(Inactive::Include));
@@ -60,38 +62,54 @@ protected:
         return holdings;
     }
 
-    OffscreenContext context;
-    Renderer renderer;
+    /// The holdings before and after one more tour, or 200 changes when soaking.
+    std::pair<Holdings, Holdings> TourRepeatedly() {
+        // The first tour fills the caches, and the second lets the containers reach their sizes.
+        Tour();
+        const Holdings before = Tour();
+        const int changesPerTour = Count(Scenes::Names()) + 1;
+        int changes = 0;
+        Holdings after;
+        for (; changes < (IsSoaking() ? 200 : 1); changes += changesPerTour) {
+            after = Tour();
+        }
+        fmt::print("{} changes: {:.2f} to {:.2f} MiB, {} to {} device objects, {} to {} sound sources\n",
+                   changes, before.memoryMiB, after.memoryMiB, before.deviceObjects, after.deviceObjects,
+                   before.soundSources, after.soundSources);
+        return {before, after};
+    }
+
+    void SetUp() override {
+        // The kept log would itself grow.
+        Log::SetSink(
+            [](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
+        RegisterContent();
+        saved::SetMultiplayer(false);
+        Screen().size = {320, 200};
+    }
+
+    std::optional<OffscreenContext> context;
+    std::optional<Renderer> renderer;
 };
 
-TEST_F(SceneChangeTest, LeavesMemoryDeviceObjectsAndSoundSourcesFlat) {
-    // The kept log would itself grow.
-    Log::SetSink([](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
-    RegisterContent();
-    saved::SetMultiplayer(false);
-    Screen().size = {320, 200};
+// Without drawing: the graphics driver's own memory swings by 15 MiB from tour to tour, and would hide a
+// leak.
+TEST_F(SceneChangeTest, LeavesMemoryAndSoundSourcesFlat) {
     if (IsSoaking()) {
         PlaySoundThrough(AudioDevice::OpenLoopback());
     }
-
-    // The first tour fills the caches, and the second lets the containers reach their sizes.
-    Tour();
-    const Holdings before = Tour();
-    const int changesPerTour = Count(Scenes::Names()) + 1;
-    int changes = 0;
-    Holdings after;
-    for (; changes < (IsSoaking() ? 200 : 1); changes += changesPerTour) {
-        after = Tour();
-    }
-
-    fmt::print("{} changes: {:.2f} to {:.2f} MiB, {} to {} device objects, {} to {} sound sources\n", changes,
-               before.memoryMiB, after.memoryMiB, before.deviceObjects, after.deviceObjects,
-               before.soundSources, after.soundSources);
-    constexpr double driverNoiseMiB = 12.0;  // It swings by up to 7 from tour to tour.
-    EXPECT_LT(after.memoryMiB, before.memoryMiB + driverNoiseMiB);
-    EXPECT_EQ(after.deviceObjects, before.deviceObjects);
+    const auto [before, after] = TourRepeatedly();
+    EXPECT_LT(after.memoryMiB, before.memoryMiB + 1.0);
     EXPECT_EQ(after.soundSources, before.soundSources);
     EXPECT_EQ(after.components, before.components);
+}
+
+TEST_F(SceneChangeTest, LeavesTheGraphicsDevicesObjectsFlat) {
+    context.emplace();
+    renderer.emplace();
+    const auto [before, after] = TourRepeatedly();
+    EXPECT_GT(before.deviceObjects, 0);
+    EXPECT_EQ(after.deviceObjects, before.deviceObjects);
 }
 
 }  // namespace
