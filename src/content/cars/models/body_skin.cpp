@@ -3,8 +3,6 @@
 namespace driftline {
 namespace {
 
-using enum BodySurface::Strip;
-
 enum class Finish { Paint, Glass, Dark };
 
 struct Station {
@@ -29,32 +27,32 @@ std::vector<Station> ClosedStations(const BodySurface& surface) {
 }
 
 Finish FinishOf(const BodyShape& shape, int strip, float z) {
-    if (strip == Skirt) {
+    if (strip == BodySurface::Skirt) {
         return Finish::Dark;
     }
-    if (strip == Window && Stretch{shape.sideWindows.front().from, shape.cabin.to}.Holds(z)) {
+    if (strip == BodySurface::Window && Stretch{shape.sideWindows.front().from, shape.cabin.to}.Holds(z)) {
         const bool isPane =
             std::ranges::any_of(shape.sideWindows, [z](Stretch pane) { return pane.Holds(z); });
         return isPane ? Finish::Glass : Finish::Dark;
     }
-    const bool isScreen = strip >= OuterTop && shape.cabin.Holds(z) && !shape.roof.Holds(z);
+    const bool isScreen = strip >= BodySurface::OuterTop && shape.cabin.Holds(z) && !shape.roof.Holds(z);
     return isScreen ? Finish::Glass : Finish::Paint;
 }
 
 std::optional<PanelKind> PanelOf(const BodyShape& shape, int strip, float z) {
-    if (strip <= LowerSide && z > shape.frontAxle.z) {
+    if (strip <= BodySurface::LowerSide && z > shape.frontAxle.z) {
         return PanelKind::FrontBumper;
     }
-    if (strip <= LowerSide && z < shape.rearAxle.z) {
+    if (strip <= BodySurface::LowerSide && z < shape.rearAxle.z) {
         return PanelKind::RearBumper;
     }
-    if (strip > Skirt && strip <= Ledge && shape.door.Holds(z)) {
+    if (strip > BodySurface::Skirt && strip <= BodySurface::Ledge && shape.door.Holds(z)) {
         return PanelKind::RightDoor;
     }
-    if (strip >= OuterTop && Stretch{shape.cabin.to, shape.length.to - 0.08f}.Holds(z)) {
+    if (strip >= BodySurface::OuterTop && Stretch{shape.cabin.to, shape.length.to - 0.08f}.Holds(z)) {
         return PanelKind::Hood;
     }
-    if (strip >= OuterTop && shape.hasTrunkLid &&
+    if (strip >= BodySurface::OuterTop && shape.hasTrunkLid &&
         Stretch{shape.length.from + 0.08f, shape.cabin.from}.Holds(z)) {
         return PanelKind::Trunk;
     }
@@ -81,7 +79,7 @@ HalfBody LoftSkin(const BodySurface& surface) {
         const BodySurface::Section rear = surface.SectionAt(stations[i].z, stations[i].width);
         const BodySurface::Section front = surface.SectionAt(stations[i + 1].z, stations[i + 1].width);
         const float z = (stations[i].z + stations[i + 1].z) / 2;
-        for (int strip = 0; strip < StripCount; ++strip) {
+        for (int strip = 0; strip < BodySurface::StripCount; ++strip) {
             const std::optional<PanelKind> panel = PanelOf(surface.Shape(), strip, z);
             AddFace(panel ? half.panels[*panel] : half.shell, FinishOf(surface.Shape(), strip, z),
                     {rear[strip], rear[strip + 1], front[strip + 1], front[strip]});

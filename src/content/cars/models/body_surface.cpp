@@ -60,8 +60,8 @@ std::vector<float> BodySurface::Stations() const {
     AppendArchStations(stations, shape.frontAxle);
     AppendArchStations(stations, shape.rearAxle);
     std::ranges::sort(stations);
-    const auto repeats = std::ranges::unique(stations, [](float a, float b) { return b - a < 0.005f; });
-    stations.erase(repeats.begin(), repeats.end());
+    const auto coincide = [](float a, float b) { return b - a < 0.005f; };
+    stations.erase(std::unique(stations.begin(), stations.end(), coincide), stations.end());
     return stations;
 }
 

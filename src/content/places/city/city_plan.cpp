@@ -9,7 +9,7 @@ namespace {
 constexpr float smallestBlock = 45.0f;
 
 std::vector<float> ReadRoads(const DataNode& list, float roadWidth) {
-    const auto positions = list.As<std::vector<float>>();
+    auto positions = list.As<std::vector<float>>();
     const auto tooNear = [roadWidth](float a, float b) { return b - a < roadWidth + smallestBlock; };
     if (positions.size() < 2 || std::ranges::adjacent_find(positions, tooNear) != positions.end()) {
         list.Fail(fmt::format("two or more rising positions, at least {} apart", roadWidth + smallestBlock));

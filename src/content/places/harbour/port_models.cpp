@@ -82,9 +82,10 @@ Mesh ShipHull() {
 
 void AddContainerStack(Scenery& scenery, const Pose& pose, int rows, int mostTiers) {
     Stack(scenery, pose, rows, mostTiers);
-    AddSolidAt(scenery, pose, {},
-               Scaled(containerSize,
-                      {static_cast<float>(rows) * 1.04f, static_cast<float>((mostTiers + 1) / 2), 1.0f}));
+    const int solidTiers = (mostTiers + 1) / 2;
+    AddSolidAt(
+        scenery, pose, {},
+        Scaled(containerSize, {static_cast<float>(rows) * 1.04f, static_cast<float>(solidTiers), 1.0f}));
 }
 
 void AddGantryCrane(Scenery& scenery, const Pose& pose, Color color) {
