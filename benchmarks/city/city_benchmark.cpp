@@ -9,9 +9,11 @@
 #include "engine/platform/quality.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "traffic/roadwise/vehicle_ai.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/input.h"
 #include "vehicle/scene_manager.h"
@@ -54,13 +56,18 @@ public:
         car->Inputs()->OverrideInputs({.throttleInput = Clamp01((cruisingSpeed - car->physicalSpeed) / 10.0f),
                                        .steerInput = Clamp(offCourse * 0.05f, -1.0f, 1.0f)});
         world.RunFrame(frameTime);
+        speedSum += car->physicalSpeed;
     }
+
+    /// In km/h. A run in which the car got stuck shows here.
+    double MeanSpeed() const { return speedSum / frames; }
 
 private:
     World world;
     Ref<VKTA_CarController> car;
     Pose start;
     int frames = 0;
+    double speedSum = 0.0;
 };
 
 /// It comes first, so that it pays for loading the driver as a launch does.
@@ -73,13 +80,14 @@ void LaunchToFirstFrame(benchmark::State& state) {
     }
 }
 
-/// At 1280x720, every frame drawn and finished. The argument is the quality level. The peak memory is the
-/// whole process's, so run one case at a time to see its own.
+/// At 1280x720, every frame drawn and finished. The argument is the quality level, with all that it offers
+/// switched on. The peak memory is the whole process's, so run one case at a time to see its own.
 void Drawing(benchmark::State& state, std::string_view scene) {
     const OffscreenContext context;
     Renderer renderer;
     CityDrive drive(scene);
     Quality().SetLevel(static_cast<int>(state.range(0)));
+    Quality().shadows = Quality().antiAliasing = true;
     std::vector<double> seconds;
     double triangles = 0.0;
     renderer.DrawOffscreen();
@@ -94,7 +102,12 @@ void Drawing(benchmark::State& state, std::string_view scene) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["fps"] = benchmark::Counter(Count(seconds), benchmark::Counter::kIsRate);
-    state.counters["p99/median"] = seconds[seconds.size() * 99 / 100] / seconds[seconds.size() / 2];
+    const double median = seconds[seconds.size() / 2];
+    const double p99 = seconds[seconds.size() * 99 / 100];
+    state.counters["medianMs"] = median * 1000.0;
+    state.counters["p99Ms"] = p99 * 1000.0;
+    state.counters["p99/median"] = p99 / median;
+    state.counters["km/h"] = drive.MeanSpeed();
     state.counters["triangles"] = triangles / Count(seconds);
     state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
@@ -108,10 +121,16 @@ void WithoutDrawing(benchmark::State& state) {
         }
     }
     state.counters["timesRealTime"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["km/h"] = drive.MeanSpeed();
 }
 
-/// Processor seconds for half a minute of the city with that many traffic cars and no player.
-double CostOfTraffic(int cars) {
+struct TrafficCost {
+    int cars = 0;
+    double seconds = 0.0;  ///< Of the processor.
+};
+
+/// Half a minute of the city with no player. It holds fewer cars than asked for if it has no room for them.
+TrafficCost CostOfTraffic(int cars) {
     World world;
     BuildAndWake([cars] { BuildCity(TimeOfDay::Day, cars); });
     world.RunFrame(frameTime);
@@ -119,15 +138,18 @@ double CostOfTraffic(int cars) {
     for (int frame = 0; frame < 30 * framesPerSecond; ++frame) {
         world.RunFrame(frameTime);
     }
-    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    return {Count(FindComponents<Roadwise::VehicleAI>()),
+            static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC};
 }
 
 void CostPerTrafficCar(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
-        const double empty = CostOfTraffic(0);
-        const double few = (CostOfTraffic(24) - empty) / 24;
-        const double many = (CostOfTraffic(200) - empty) / 200;
-        state.counters["at200/at24"] = many / few;
+        const double empty = CostOfTraffic(0).seconds;
+        const auto perCar = [empty](const TrafficCost& cost) { return (cost.seconds - empty) / cost.cars; };
+        const TrafficCost few = CostOfTraffic(24);
+        const TrafficCost many = CostOfTraffic(200);
+        state.counters["cars"] = many.cars;
+        state.counters["at200/at24"] = perCar(many) / perCar(few);
     }
 }
 

@@ -36,7 +36,7 @@ GlyphSprite GlyphAtlas::Pack(const GlyphImage& image, int pixelSize) {
             pixels[column].a = image.coverage[row * image.width + column];
         }
     }
-    page->MarkChanged();
+    page->MarkRowsChanged(shelfY, height);
 
     const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     const auto em = static_cast<float>(pixelSize);

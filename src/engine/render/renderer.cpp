@@ -23,14 +23,14 @@ constexpr GLuint windowFrame = 0;
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int mebibyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 48 * mebibyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * mebibyte);
     mallopt(M_MMAP_THRESHOLD, 2 * mebibyte);
 #endif
 }
 
-const FrameBuffer& Sized(std::optional<FrameBuffer>& buffer, int samples) {
+const FrameBuffer& Sized(std::optional<FrameBuffer>& buffer, FrameBuffer::Kind kind) {
     if (!buffer || buffer->size != Screen().size) {
-        buffer.emplace(Screen().size, samples);
+        buffer.emplace(Screen().size, kind);
     }
     return *buffer;
 }
@@ -60,6 +60,7 @@ private:
     const ShadowMaps* UpdateShadows(const Camera* viewer);
     void DrawToTexture(const Camera& camera, const ShadowMaps* shadows);
     void DrawToScreen(const std::vector<Camera*>& cameras, const ShadowMaps* shadows, GLuint target);
+    void Resolve(GLuint target);
     void DrawInterface(GLuint target);
 
     CameraPass cameraPass{context};
@@ -73,7 +74,6 @@ private:
 void Renderer::Passes::DrawFrame(GLuint target) {
     context.stats = {};
     context.quality = QualityProfile::Current();
-    context.cache.SetMipmapBlending(context.quality.blendsMipmaps);
     context.cache.DropUnused();
     context.scenery.Refresh();
     glDisable(GL_DITHER);
@@ -108,7 +108,7 @@ const ShadowMaps* Renderer::Passes::UpdateShadows(const Camera* viewer) {
 }
 
 void Renderer::Passes::DrawToTexture(const Camera& camera, const ShadowMaps* shadows) {
-    const FrameBuffer frame({camera.target->width, camera.target->height}, 0,
+    const FrameBuffer frame({camera.target->width, camera.target->height}, FrameBuffer::Kind::Plain,
                             context.cache.Bind(camera.target, 0));
     cameraPass.Draw(camera, shadows);
 }
@@ -116,7 +116,8 @@ void Renderer::Passes::DrawToTexture(const Camera& camera, const ShadowMaps* sha
 void Renderer::Passes::DrawToScreen(const std::vector<Camera*>& cameras, const ShadowMaps* shadows,
                                     GLuint target) {
     const bool smooth = context.quality.smoothsEdges;
-    glBindFramebuffer(GL_FRAMEBUFFER, smooth ? Sized(multisampled, 4).Name() : target);
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      smooth ? Sized(multisampled, FrameBuffer::Kind::Multisampled).Name() : target);
     // The main camera covers all that lies below it.
     auto first = std::ranges::find(cameras, Camera::Main());
     if (first == cameras.end()) {
@@ -131,8 +132,19 @@ void Renderer::Passes::DrawToScreen(const std::vector<Camera*>& cameras, const S
         }
     }
     if (smooth) {
-        multisampled->CopyColorTo(Sized(resolved, 0).Name());
+        Resolve(target);
+    } else {
+        multisampled.reset();
+    }
+}
+
+/// Samples resolve only into a buffer of their own format, which the window's need not be.
+void Renderer::Passes::Resolve(GLuint target) {
+    if (target == windowFrame) {
+        multisampled->CopyColorTo(Sized(resolved, FrameBuffer::Kind::ColorOnly).Name());
         resolved->CopyColorTo(target);
+    } else {
+        multisampled->CopyColorTo(target);
     }
 }
 
@@ -155,7 +167,7 @@ void Renderer::DrawToWindow() {
 }
 
 void Renderer::DrawOffscreen() {
-    passes->DrawFrame(Sized(passes->offscreen, 0).Name());
+    passes->DrawFrame(Sized(passes->offscreen, FrameBuffer::Kind::Plain).Name());
     glFinish();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 namespace driftline {
 
 namespace {
@@ -34,6 +36,16 @@ Texture Texture::Painted(int width, int height, const std::function<Color(Vec2 u
 
 Texture Texture::Target(int width, int height) {
     return {.width = width, .height = height, .mipmaps = false};
+}
+
+void Texture::MarkChanged() {
+    ++revision;
+    rowRevisions.clear();
+}
+
+void Texture::MarkRowsChanged(int firstRow, int rowCount) {
+    rowRevisions.resize(height, revision);
+    std::fill_n(rowRevisions.begin() + firstRow, rowCount, ++revision);
 }
 
 }  // namespace driftline

@@ -31,6 +31,8 @@ struct Texture {
     bool repeats = false;       ///< Outside 0..1; otherwise the edge is held.
     bool mipmaps = true;
     std::uint32_t revision = 0;
+    /// The revision at which each row last changed; empty when all changed at once.
+    std::vector<std::uint32_t> rowRevisions{};
 
     static Texture Filled(int width, int height, Color color);
     /// Asks `paint` for the colour at the middle of every pixel.
@@ -41,7 +43,9 @@ struct Texture {
     Color At(int x, int y) const { return pixels[y * width + x].ToColor(); }
     void Set(int x, int y, Color color) { pixels[y * width + x] = Pixel::From(color); }
     /// Call it after an edit, so that the graphics device takes a new copy.
-    void MarkChanged() { ++revision; }
+    void MarkChanged();
+    /// The same for an edit within those rows: the device copies no others.
+    void MarkRowsChanged(int firstRow, int rowCount);
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -163,6 +163,42 @@ TEST_F(ScenePicture, TheSkyLiesBehindAndFogHidesTheFarPlane) {
     EXPECT_TRUE(Shows(picture.At(100, 99), SkySettings{}.zenith));
 }
 
+TEST_F(ScenePicture, TheSkyComesDownToTheHorizonHoweverTheCameraTilts) {
+    camera->backdrop = Backdrop::Sky;
+    SkySettings& sky = ObjectAt({}).Add<Atmosphere>().sky;
+    sky = {.zenith = Color::white, .horizon = Color::blue, .cloudCover = 0.0f};
+    const Vec3 eye = camera->Object().Position();
+    for (const Vec3 tilt :
+         {Vec3{15, 0, 0}, Vec3{-15, 0, 0}, Vec3{0, 0, 40}, Vec3{0, 0, -40}, Vec3{0, 0, 180}}) {
+        camera->Object().SetRotation(Quat::Euler(tilt.x, tilt.y, tilt.z));
+        Draw();
+        for (const float x : {-4.0f, 4.0f}) {
+            EXPECT_GT(SeenAt(eye + Vec3{x, 1, 10}).r, 0.2f) << tilt.x << " " << tilt.z;
+            EXPECT_TRUE(Shows(SeenAt(eye + Vec3{x, -1, 10}), Color::blue)) << tilt.x << " " << tilt.z;
+        }
+    }
+}
+
+TEST_F(ScenePicture, EveryRowEditedSinceTheLastFrameShows) {
+    const auto texture = std::make_shared<Texture>(Texture::Filled(1, 4, Color::red));
+    AddMesh(ObjectAt({}), CardMesh(8), Share({.shading = Shading::Unlit, .texture = texture}));
+    Draw();
+    for (const int row : {0, 2}) {
+        texture->Set(0, row, Color::green);
+        texture->MarkRowsChanged(row, 1);
+    }
+    Draw();
+    EXPECT_TRUE(Shows(SeenAt({0, -3, 0}), Color::green));
+    EXPECT_TRUE(Shows(SeenAt({0, -1, 0}), Color::red));
+    EXPECT_TRUE(Shows(SeenAt({0, 1, 0}), Color::green));
+
+    texture->Set(0, 3, Color::blue);
+    texture->MarkChanged();
+    texture->MarkRowsChanged(0, 1);
+    Draw();
+    EXPECT_TRUE(Shows(SeenAt({0, 3, 0}), Color::blue));
+}
+
 TEST_F(ScenePicture, AChangedMeshShowsAndItsSectionsHaveTheirOwnMaterials) {
     const MeshPtr shared = CardMesh(4);
     MeshRenderer& card = AddMesh(ObjectAt({}), shared, Unlit(Color::red));

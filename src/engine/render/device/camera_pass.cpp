@@ -13,15 +13,17 @@ constexpr int emissionUnit = 1;
 constexpr float lightFlareSize = 1.0f;
 constexpr float brightestEmission = 20.0f;
 
-void Clear(const Camera& camera) {
+/// The sky is drawn only above the horizon; below it the cleared colour shows.
+void Clear(const Camera& camera, const SkySettings& sky) {
     const Rect pixels = camera.PixelRect();
     glViewport(RoundToInt(pixels.corner.x), RoundToInt(pixels.corner.y), RoundToInt(pixels.size.x),
                RoundToInt(pixels.size.y));
     ClipTo(camera.viewport == Rect{Vec2::zero, Vec2::one} ? std::nullopt : std::optional(pixels));
-    const Color color = camera.backgroundColor;
+    const Color color =
+        camera.backdrop == Backdrop::Sky ? sky.horizon.WithAlpha(1.0f) : camera.backgroundColor;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, camera.target ? color.a : 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.backdrop == Backdrop::Color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.backdrop == Backdrop::Keep ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 /// An emission is a colour times a brightness of any size: only the colour is subject to gamma.
@@ -59,7 +61,7 @@ void CameraPass::Draw(const Camera& camera, const ShadowMaps* shadowMaps) {
         sky.fogEnd = camera.farClip;
     }
     Collect(view);
-    Clear(camera);
+    Clear(camera, sky);
 
     const auto firstBlended =
         std::ranges::find_if(drafts, [](const Draft& draft) { return draft.phase >= Phase::Decal; });
@@ -125,10 +127,13 @@ void CameraPass::DrawSurface(const DrawItem& item) {
     const auto lightValues =
         lit ? lights.Reaching(item, context.quality.lightsPerDraw) : std::span<const Vec4>();
     const bool blended = material.blending != Blending::Opaque;
+    const bool textured = material.texture && (context.quality.fineTextures || !material.textureIsGrain);
     Program& program = UseShader({
         .glossy = material.shading == Shading::Glossy,
         .lit = lit,
-        .textured = material.texture != nullptr,
+        .textured = textured,
+        .textureCovers = textured && material.textureCovers,
+        .emits = material.emissionEnabled,
         .emissionMap = material.emissionEnabled && material.emissionTexture != nullptr,
         .blended = blended,
         .shadowed = lit && shadows != nullptr && (!blended || material.isDecal),
@@ -186,8 +191,8 @@ void CameraPass::ApplyMaterial(Program& program, const Material& material) {
                 {material.uvScale.x, material.uvScale.y, material.uvOffset.x, material.uvOffset.y});
     program.Set("switches", {Flag(material.mapsFromAbove), Flag(material.ignoresVertexTint),
                              Flag(material.fogged), 0.0f});
-    program.Set("finish", {tightness, material.reflectivity, Flag(material.textureCovers),
-                           Flag(material.blending == Blending::Alpha)});
+    program.Set("finish",
+                {tightness, material.reflectivity, Flag(material.blending == Blending::Alpha), 0.0f});
     program.Set("emission", EmittedLight(material));
     if (material.texture) {
         context.cache.Bind(material.texture, colorUnit);

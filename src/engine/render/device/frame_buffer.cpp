@@ -2,14 +2,17 @@
 
 namespace driftline {
 
-FrameBuffer::FrameBuffer(ScreenSize size, int samples, GLuint colorTexture) : size(size) {
+FrameBuffer::FrameBuffer(ScreenSize size, Kind kind, GLuint colorTexture) : size(size) {
+    const int samples = kind == Kind::Multisampled ? 4 : 0;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.width, size.height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     glBindFramebuffer(GL_FRAMEBUFFER, frame);
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (kind != Kind::ColorOnly) {
+        attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
     if (colorTexture == 0) {
         attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {

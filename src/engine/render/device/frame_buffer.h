@@ -8,8 +8,10 @@ namespace driftline {
 /// Colour and depth to draw into.
 class FrameBuffer {
 public:
-    /// With 0 samples it is not multisampled. Given a texture of that size, it draws into it.
-    FrameBuffer(ScreenSize size, int samples, GLuint colorTexture = 0);
+    enum class Kind { ColorOnly, Plain, Multisampled };
+
+    /// Given a texture of that size, it draws into it.
+    FrameBuffer(ScreenSize size, Kind kind, GLuint colorTexture = 0);
 
     GLuint Name() const { return frame; }
     /// Both must be of one size; a multisampled buffer goes only to another FrameBuffer.

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int mostInView = 24;
 constexpr float faintestAtNight = 0.02f;
-constexpr float faintestShareOfSun = 0.25f;
+/// Brake lights and flames hardly show on sunlit ground, and would double the cost of all that is near them.
+constexpr float faintestByDay = 1.25f;
+constexpr float fullSunlight = 0.75f;
 /// Metres beyond its range at which a light has faded out for the camera, and the length of that fade.
 constexpr float sightDistance = 70.0f;
 constexpr float fadeLength = 25.0f;
@@ -36,7 +38,7 @@ std::array<Vec4, LocalLights::vectorsPerLight> ShaderValues(const Light& light, 
 }  // namespace
 
 void LocalLights::Gather(const View& view, float sunlight) {
-    const float faintest = faintestAtNight + faintestShareOfSun * sunlight;
+    const float faintest = Lerp(faintestAtNight, faintestByDay, Square(Clamp01(sunlight / fullSunlight)));
     sources.clear();
     for (const Light& light : RenderScene::Current().lights) {
         if (light.kind == LightKind::Sun || light.Brightness() < faintest || light.range <= 0.0f) {

@@ -7,8 +7,8 @@ namespace driftline {
 namespace {
 
 // Metres.
-constexpr float nearRadius = 36.0f;
-constexpr float nearLead = 26.0f;
+constexpr float nearRadius = 32.0f;
+constexpr float nearLead = 24.0f;
 constexpr float largestFarRadius = 400.0f;
 constexpr float farStep = 128.0f;
 constexpr float tallestCaster = 150.0f;

@@ -16,10 +16,11 @@ constexpr float cloudDrift = 0.0012f;  ///< Repeats of the cloud map a second.
 constexpr const char* vertexShader = R"(
 uniform vec4 viewRight, viewUp, viewForward;
 uniform vec4 settings[6];
+uniform vec4 lowestSky;
 out vec3 ray;
 flat out vec4 zenith, horizon, cloudColor, towardSun, sunColor, weather;
 void main() {
-    vec2 corner = screenCorner(gl_VertexID);
+    vec2 corner = screenCorner(gl_VertexID) + vec2(0.0, lowestSky.x + 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
     ray = viewForward.xyz + viewRight.xyz * corner.x + viewUp.xyz * corner.y;
     zenith = handedOn(settings[0]);
@@ -79,6 +80,11 @@ Color PaintCloud(Vec2 uv) {
     return {broad + 0.3f * octave(16) + 0.15f * octave(32) + 0.07f * octave(64), broad, 0.0f};
 }
 
+/// The height in the viewport, from -1 to 1, below which every ray points under the horizon.
+float LowestSky(Vec3 right, Vec3 up, Vec3 forward) {
+    return up.y > 0.0f ? Clamp(-(forward.y + std::abs(right.y)) / up.y, -1.0f, 1.0f) : -1.0f;
+}
+
 }  // namespace
 
 Sunlight Sunlight::Current() {
@@ -102,9 +108,13 @@ void SkyPass::Draw(const View& view, const SkySettings& sky, const Sunlight& sun
         context.cache.Bind(cloudMap, 0);
     }
     const Vec2 spread = view.lens.orthographic ? Vec2::zero : view.lens.halfSize;
-    program.Set("viewRight", view.pose.rotation * Vec3::right * spread.x);
-    program.Set("viewUp", view.pose.rotation * Vec3::up * spread.y);
-    program.Set("viewForward", view.pose.rotation * Vec3::forward);
+    const Vec3 right = view.pose.rotation * Vec3::right * spread.x;
+    const Vec3 up = view.pose.rotation * Vec3::up * spread.y;
+    const Vec3 forward = view.pose.rotation * Vec3::forward;
+    program.Set("viewRight", right);
+    program.Set("viewUp", up);
+    program.Set("viewForward", forward);
+    program.Set("lowestSky", {LowestSky(right, up, forward), 0.0f, 0.0f, 0.0f});
     const Vec3 sunColor{std::sqrt(sun.light.x), std::sqrt(sun.light.y), std::sqrt(sun.light.z)};
     const Vec3 weather{Lerp(0.75f, 0.3f, sky.cloudCover), Repeat(Time::Now() * cloudDrift, 1.0f), sky.stars};
     const Vec4 settings[] = {sky.zenith, sky.horizon, sky.cloudColor, sun.toward, sunColor, weather};

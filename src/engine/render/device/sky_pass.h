@@ -13,7 +13,7 @@ struct Sunlight {
     static Sunlight Current();
 };
 
-/// Fills whatever the solid surfaces have left empty.
+/// Fills whatever the solid surfaces have left empty above the horizon.
 class SkyPass {
 public:
     explicit SkyPass(DrawContext& context) : context(context) {}

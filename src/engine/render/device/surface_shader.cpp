@@ -25,8 +25,8 @@ out vec4 surfaceColor;
 out vec3 steadyLight;
 out vec4 shadableLight;  // And how squarely the sun falls.
 out float fog;
-flat out vec4 hazeColor;  // And whether the texture covers.
-flat out vec4 glow;       // And whether the surface hides what is behind it.
+flat out vec4 hazeColor;  // And whether the surface hides what is behind it.
+flat out vec3 glow;
 out vec2 surfaceUv;
 out vec3 surfacePoint, surfaceNormal, nearMapPoint, farMapPoint;
 
@@ -46,8 +46,16 @@ void main() {
     vec3 ambient = mix(ambientBelow.rgb, ambientAbove.rgb, n.y * 0.5 + 0.5) * (1.0 + 0.22 * min(facing, 0.0) + 0.1 * abs(n.z));
     shadableLight = vec4(sunLight.rgb * max(facing, 0.0), facing);
     steadyLight = SHADOWED == 1 ? ambient : ambient + shadableLight.rgb;
+#if PLAIN
+    // The root of a light scales a colour as it is stored, so no pixel has to be made linear and back.
+    shadableLight.rgb = sqrt(ambient + shadableLight.rgb) - sqrt(ambient);
+    steadyLight = sqrt(steadyLight);
+#if !SHADOWED && !TEXTURE_COVERS
+    surfaceColor.rgb *= steadyLight;
+#endif
+#endif
     hazeColor = handedOn(vec4(fogColor.rgb, finish.z));
-    glow = handedOn(vec4(emission.rgb, finish.w));
+    glow = handedOn(emission).rgb;
 
     nearMapPoint = (worldToNearMap * vec4(point.xyz + n * shadowOffsets.x, 1.0)).xyz;
     farMapPoint = (worldToFarMap * vec4(point.xyz + n * shadowOffsets.y, 1.0)).xyz;
@@ -58,7 +66,7 @@ constexpr const char* fragmentShader = R"(
 uniform sampler2D colorMap, emissionMap;
 uniform sampler2DArrayShadow shadowMaps;
 uniform vec4 eye, towardSun, sunLight, skyZenith, skyHorizon;
-uniform vec4 finish;  // Highlight tightness; reflectivity; the texture covers; hides what is behind it.
+uniform vec4 finish;  // Highlight tightness; reflectivity; hides what is behind it.
 #if LIGHT_COUNT > 0
 uniform vec4 lights[LIGHT_COUNT * 3];  // For each: position and 1 / range; colour; cone.
 #endif
@@ -67,19 +75,22 @@ in vec4 surfaceColor;
 in vec3 steadyLight;
 in vec4 shadableLight;
 in float fog;
-flat in vec4 hazeColor, glow;
+flat in vec4 hazeColor;
+flat in vec3 glow;
 in vec2 surfaceUv;
 in vec3 surfacePoint, surfaceNormal, nearMapPoint, farMapPoint;
 out vec4 pixel;
 
 vec4 baseColor() {
-#if TEXTURED
+#if TEXTURE_COVERS
     vec4 texel = texture(colorMap, surfaceUv, -0.5);
-    vec3 covered = surfaceColor.rgb * (1.0 - texel.a) + texel.rgb;
+    return vec4(surfaceColor.rgb * (1.0 - texel.a) + texel.rgb, surfaceColor.a);
+#elif TEXTURED
+    vec4 texel = texture(colorMap, surfaceUv, -0.5);
 #if BLENDED
     texel.rgb /= max(texel.a, 0.004);
 #endif
-    return mix(surfaceColor * texel, vec4(covered, surfaceColor.a), hazeColor.w);
+    return surfaceColor * texel;
 #else
     return surfaceColor;
 #endif
@@ -130,8 +141,18 @@ vec3 toneMapped(vec3 color) {
     return min(color, 0.7) + 0.3 * excess / (excess + 0.3);
 }
 
-void main() {
-    vec4 color = baseColor();
+#if PLAIN
+vec4 shaded(vec4 color) {
+#if SHADOWED
+    color.rgb *= steadyLight + shadableLight.rgb * sunShare();
+#elif TEXTURE_COVERS
+    color.rgb *= steadyLight;
+#endif
+    // Two straight lines that follow toneMapped as far as sunlight reaches.
+    return vec4(min(color.rgb, 0.59 + 0.325 * color.rgb), color.a);
+}
+#else
+vec4 shaded(vec4 color) {
     color.rgb *= color.rgb;
 #if LIT
     float sun = sunShare();
@@ -149,20 +170,25 @@ void main() {
 
 #if EMISSION_MAP
     vec3 pattern = texture(emissionMap, surfaceUv, -0.5).rgb;
-    color.rgb += glow.rgb * pattern * pattern;
-#else
-    color.rgb += glow.rgb;
+    color.rgb += glow * pattern * pattern;
+#elif EMITS
+    color.rgb += glow;
 #endif
 #if LIT
     color.rgb = toneMapped(color.rgb);
 #endif
+    return vec4(sqrt(color.rgb), color.a);
+}
+#endif
 
+void main() {
+    vec4 color = shaded(baseColor());
     float haze = saturate(fog);
     haze *= haze;
 #if BLENDED
-    pixel = vec4(mix(sqrt(color.rgb), hazeColor.rgb * glow.w, haze), glow.w) * color.a;
+    pixel = vec4(mix(color.rgb, hazeColor.rgb * hazeColor.w, haze), hazeColor.w) * color.a;
 #else
-    pixel = vec4(mix(sqrt(color.rgb), hazeColor.rgb, haze), 1.0);
+    pixel = vec4(mix(color.rgb, hazeColor.rgb, haze), 1.0);
 #endif
 }
 )";
@@ -174,6 +200,9 @@ std::unique_ptr<Program> CompileSurfaceShader(const SurfaceFeatures& features) {
         {"LIT", features.lit},
         {"GLOSSY", features.glossy},
         {"TEXTURED", features.textured},
+        {"TEXTURE_COVERS", features.textureCovers},
+        {"PLAIN", features.IsPlain()},
+        {"EMITS", features.emits},
         {"EMISSION_MAP", features.emissionMap},
         {"BLENDED", features.blended},
         {"SHADOWED", features.shadowed},

@@ -11,10 +11,15 @@ struct SurfaceFeatures {
     bool glossy = false;
     bool lit = false;
     bool textured = false;
+    bool textureCovers = false;
+    bool emits = false;
     bool emissionMap = false;
     bool blended = false;
     bool shadowed = false;
     int lightCount = 0;
+
+    /// Most of any picture is of this kind, and it gets a much shorter shader.
+    bool IsPlain() const { return lit && !glossy && !emits && lightCount == 0; }
 
     auto operator<=>(const SurfaceFeatures&) const = default;
 };
