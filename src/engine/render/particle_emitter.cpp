@@ -1,5 +1,8 @@
 #include "engine/render/particle_emitter.h"
 
+#include <utility>
+
+#include "engine/platform/quality.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/render_scene.h"
 
@@ -124,6 +127,7 @@ void ParticleEmitter::Spawn(Vec3 origin) {
         .size = Varied(startSize * sizeScale),
         .roll = chance.Range(0.0f, 2.0f * pi),
         .lifetime = Varied(startLifetime),
+        .isSpare = std::exchange(nextIsSpare, !nextIsSpare),
     });
 }
 
@@ -150,14 +154,17 @@ void ParticleEmitter::Submit(DrawQueue& queue) {
     }
     const Pose& eye = queue.CurrentView().pose;
     const Quat frame = followsObject ? Object().Rotation() : Quat::identity;
+    // Puffs lie many deep, so the lowest quality draws half of a stream, each as dense as two.
+    const bool thinned = Quality().Level() == 0 && looping && material->blending == Blending::Alpha;
     for (const Particle& particle : particles) {
         const Vec3 place = PlaceInWorld(particle);
         const float lifeShare = InverseLerp(0.0f, particle.lifetime, particle.age);
         const float size = particle.size * Lerp(1.0f, growth, 1.0f - Square(1.0f - lifeShare));
         const float nearFade =
             InverseLerp(size * hiddenWithinSizes, size * wholeBeyondSizes, Distance(place, eye.position));
-        const float alpha = particle.color.a * Opacity(lifeShare, fadeIn) * nearFade;
-        if (alpha < faintest) {
+        const float ownAlpha = particle.color.a * Opacity(lifeShare, fadeIn) * nearFade;
+        const float alpha = thinned ? 1.0f - Square(1.0f - ownAlpha) : ownAlpha;
+        if (ownAlpha < faintest || (thinned && particle.isSpare)) {
             continue;
         }
         const Vec3 path = frame * particle.velocity * stretch;

@@ -16,6 +16,7 @@ struct Particle {
     float roll = 0.0f;  ///< Radians.
     float age = 0.0f;
     float lifetime = 0.0f;
+    bool isSpare = false;  ///< Every other one: thinned smoke leaves it out.
 };
 
 /// Throws particles along its object's forward axis, on the game's clock and with or without a window. They
@@ -85,6 +86,7 @@ private:
     bool running = false;
     bool burstDue = false;
     bool wasPlayed = false;
+    bool nextIsSpare = false;
     float playedFor = 0.0f;
     float owed = 0.0f;  ///< The fraction of a particle that is carried to the next frame.
     std::optional<Vec3> lastOrigin;

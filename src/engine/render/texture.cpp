@@ -1,13 +1,14 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace driftline {
 
 namespace {
 
 std::uint8_t ToByte(float channel) {
-    return channel > 0.0f ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255.0f + 0.5f) : 0;
+    return channel > 0.0f ? static_cast<std::uint8_t>(std::lrint(std::min(channel, 1.0f) * 255.0f)) : 0;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ inline void SetCapability(GLenum capability, bool on) {
 
 /// The device takes a place in a buffer in the guise of a pointer.
 inline const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace driftline

@@ -31,7 +31,7 @@ private:
         float visibleFrom = 0.0f;
         float visibleTo = 0.0f;
 
-        auto operator<=>(const Kind&) const = default;
+        auto operator<=>(const Kind&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     struct Member {

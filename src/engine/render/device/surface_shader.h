@@ -21,7 +21,7 @@ struct SurfaceFeatures {
     /// Most of any picture is of this kind, and it gets a much shorter shader.
     bool IsPlain() const { return lit && !glossy && !emits && lightCount == 0; }
 
-    auto operator<=>(const SurfaceFeatures&) const = default;
+    auto operator<=>(const SurfaceFeatures&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 std::unique_ptr<Program> CompileSurfaceShader(const SurfaceFeatures& features);
