@@ -49,10 +49,8 @@ MaterialPtr MatteMaterial(Color color) {
 }
 
 MaterialPtr GroundMaterial() {
-    return Shared("Ground", {.texture = GrainTexture(),
-                             .textureIsGrain = true,
-                             .mapsFromAbove = true,
-                             .uvScale = Vec2::one / grainMetres});
+    return Shared("Ground",
+                  {.texture = GrainTexture(), .mapsFromAbove = true, .uvScale = Vec2::one / grainMetres});
 }
 
 MaterialPtr SatinMaterial() {

@@ -28,7 +28,6 @@ struct Material {
     TexturePtr texture{};
     /// Lays the texture over the colour by its alpha, in place of multiplying: windows on a tinted wall.
     bool textureCovers = false;
-    bool textureIsGrain = false;  ///< The lowest quality level does without it.
     /// Ignores the mesh's uvs and takes the world's x and z, in metres.
     bool mapsFromAbove = false;
     Vec2 uvScale = Vec2::one;

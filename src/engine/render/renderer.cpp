@@ -74,6 +74,7 @@ private:
 void Renderer::Passes::DrawFrame(GLuint target) {
     context.stats = {};
     context.quality = QualityProfile::Current();
+    context.cache.SetMipmapBlending(context.quality.blendsMipmaps);
     context.cache.DropUnused();
     context.scenery.Refresh();
     glDisable(GL_DITHER);

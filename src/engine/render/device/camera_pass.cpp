@@ -127,12 +127,11 @@ void CameraPass::DrawSurface(const DrawItem& item) {
     const auto lightValues =
         lit ? lights.Reaching(item, context.quality.lightsPerDraw) : std::span<const Vec4>();
     const bool blended = material.blending != Blending::Opaque;
-    const bool textured = material.texture && (context.quality.fineTextures || !material.textureIsGrain);
     Program& program = UseShader({
         .glossy = material.shading == Shading::Glossy,
         .lit = lit,
-        .textured = textured,
-        .textureCovers = textured && material.textureCovers,
+        .textured = material.texture != nullptr,
+        .textureCovers = material.texture && material.textureCovers,
         .emits = material.emissionEnabled,
         .emissionMap = material.emissionEnabled && material.emissionTexture != nullptr,
         .blended = blended,

@@ -14,7 +14,7 @@ std::vector<Pixel> Premultiplied(std::span<const Pixel> straight) {
     return pixels;
 }
 
-// Blending between mipmaps costs a software rasteriser dearly, and anisotropic filtering can stall it.
+// Anisotropic filtering stays off: it can stall a software rasteriser for minutes.
 void UploadToBound(const Texture& texture) {
     const bool hasPixels = Count(texture.pixels) >= texture.width * texture.height;
     const std::vector<Pixel> pixels = Premultiplied(texture.pixels);
@@ -24,8 +24,6 @@ void UploadToBound(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void UploadRowsNewerThan(std::uint32_t revision, const Texture& texture) {
@@ -68,6 +66,8 @@ GLuint DeviceCache::Bind(const TexturePtr& texture, int unit) {
             glGenerateMipmap(GL_TEXTURE_2D);
         }
     }
+    const GLint betweenMipmaps = blendsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture->mipmaps ? betweenMipmaps : GL_LINEAR);
     return entry.copy;
 }
 

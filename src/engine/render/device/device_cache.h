@@ -15,6 +15,7 @@ public:
     /// On the device a texture's colours are multiplied by its alpha, so that filtering leaves no fringe.
     GLuint Bind(const TexturePtr& texture, int unit);
 
+    void SetMipmapBlending(bool on) { blendsMipmaps = on; }
     void DropUnused();
     int ObjectCount() const { return Count(meshes) + Count(textures); }
 
@@ -38,6 +39,7 @@ private:
 
     std::unordered_map<const Mesh*, Entry<Mesh, DeviceMesh>> meshes;
     std::unordered_map<const Texture*, Entry<Texture, GlTexture>> textures;
+    bool blendsMipmaps = true;
 };
 
 }  // namespace driftline

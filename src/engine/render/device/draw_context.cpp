@@ -16,16 +16,12 @@ constexpr int trianglesPerFlush = 10000;
 QualityProfile QualityProfile::Current() {
     static constexpr std::array<QualityProfile, QualitySettings::levelCount> levels{{
         {.lightsPerDraw = 3, .smallestDetail = 0.006f},
-        {.shadowMapSize = 1024,
-         .lightsPerDraw = 4,
-         .clouds = true,
-         .fineTextures = true,
-         .smallestDetail = 0.004f},
+        {.shadowMapSize = 1024, .lightsPerDraw = 4, .clouds = true, .smallestDetail = 0.004f},
         {.shadowMapSize = 1536,
          .smoothsEdges = true,
          .lightsPerDraw = 5,
          .clouds = true,
-         .fineTextures = true,
+         .blendsMipmaps = true,
          .smallestDetail = 0.002f},
     }};
     QualityProfile profile = levels[Quality().Level()];

@@ -11,7 +11,7 @@ struct QualityProfile {
     bool smoothsEdges = false;
     int lightsPerDraw = 4;
     bool clouds = false;
-    bool fineTextures = false;  ///< Those that only add grain.
+    bool blendsMipmaps = false;
     /// Radians. A moving thing that looks smaller than this is left out.
     float smallestDetail = 0.0f;
 
