@@ -9,7 +9,7 @@ namespace {
 
 /// A software rasteriser sets triangles up on this thread and fills them on others, but only once it is
 /// flushed. Flushing now and then lets the two overlap.
-constexpr int trianglesPerFlush = 10000;
+constexpr int trianglesPerFlush = 6000;
 
 }  // namespace
 
