@@ -40,6 +40,31 @@ void AddIsland(Scenery& scenery, Vec3 centre, props::Foliage foliage) {
     }
 }
 
+/// A chequered line ahead of the grid, and an avenue of palms that leads from it to the islands.
+void AddStartStraight(Scenery& scenery, MeshBuilder& markings) {
+    constexpr int halfWidth = 13;
+    constexpr float lineAt = gridFront + 6.0f;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = row % 2 - halfWidth; column < halfWidth; column += 2) {
+            const Vec3 square{static_cast<float>(column), 0.0f, lineAt + static_cast<float>(row)};
+            AddLine(markings, square, square + Vec3::right, 1.0f, palette::white);
+        }
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 back{side * (halfWidth + 1.0f), 0.0f, gridFront - 16.0f};
+        const Vec3 front = back + Vec3::forward * 42.0f;
+        AddLine(markings, back, front, 1.0f, palette::accent, 2.0f, 2.0f);
+        AddLine(markings, back + Vec3::forward * 2.0f, front, 1.0f, palette::white, 2.0f, 2.0f);
+        for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            const Vec3 foot = Lerp(back, front, share) + Vec3::right * (side * 2.5f);
+            MeshBuilder bed;
+            bed.Add(shapes::Cylinder(1.4f, 0.08f, 12), palette::grass, foot);
+            scenery.AddGround(bed, MatteMaterial());
+            scenery.Add(props::Palm(), foot, share * 300.0f);
+        }
+    }
+}
+
 Place AddGrid(MeshBuilder& markings) {
     Place place;
     for (int number = 0; number < gridPlaces; ++number) {
@@ -86,6 +111,7 @@ Place BuildNetplayLot() {
         AddCircle(markings, centre, 18.0f, palette::white);
         AddCircle(markings, centre, 29.0f, palette::yellow);
     }
+    AddStartStraight(scenery, markings);
     Place place = AddGrid(markings);
     scenery.AddMarkings(markings, infinity);
     return place;

@@ -3,6 +3,7 @@
 #include "content/kit/daylight.h"
 #include "content/kit/widgets.h"
 #include "content/scenes/scene_builders.h"
+#include "content/screens/opening_hint.h"
 #include "engine/platform/process.h"
 #include "engine/render/camera.h"
 #include "world/bike/bike_camera.h"
@@ -96,6 +97,8 @@ void BuildBikeParkScene() {
     AddGauges(canvas, *bike.Get<BikeControll>());
     if (Process().touchControls) {
         AddTouchControls(canvas, *bike.Get<BikeControll>());
+    } else {
+        OpeningHint(canvas, {{"W A S D", "Ride"}, {"Esc", "All keys"}}).DestroyAfter(openingHintSeconds);
     }
     AddLookAroundSwitch(canvas, AddChaseCamera(bike), AddLookAroundCamera());
     AddPauseMenu(canvas, {{"W S", "Throttle, brake and reverse"},

@@ -17,6 +17,8 @@ namespace {
 using Picker = VKTA_CarSelectionExample;
 
 constexpr int loadingSortOrder = 100;
+/// The camera starts with the sun at its back and the ship behind the car, which faces the open square.
+const Pose showSpot{{5.0f, 0.0f, 52.0f}, Quat::Yaw(215.0f)};
 
 /// All the vehicles share the spot, so it has to clear the tallest one's wheels.
 float TallestRideHeight() {
@@ -27,9 +29,9 @@ Picker& AddPicker(const Pose& onGround, const DrivingSystems& systems) {
     systems.scene.registerLastVehicleAsPlayer = false;
     systems.scene.disableUIWhenNoPlayerVehicle = true;
 
-    systems.camera.Object().SetRotation(onGround.rotation * Quat::Euler(9.0f, 135.0f, 0.0f));
+    systems.camera.Object().SetRotation(onGround.rotation * Quat::Euler(4.0f, 135.0f, 0.0f));
     auto& circling = systems.camera.Object().Add<VKTA_CameraCarSelection>();
-    circling.target = SceneObject::Create("Focus", {onGround.ToWorld(Vec3::up * 0.6f)});
+    circling.target = SceneObject::Create("Focus", {onGround.ToWorld(Vec3::up * 0.8f)});
     circling.distance = 6.0f;
 
     auto& picker = SceneObject::Create("Picker").Add<Picker>();
@@ -61,7 +63,7 @@ void AddNameAndArrows(SceneObject& page, Picker& picker) {
 /// Gives the button that starts the drive.
 Button& FillChoosingPage(SceneObject& page, Picker& picker) {
     EdgeShade(page, Anchor::Bottom, 260.0f);
-    EdgeShade(page, Anchor::Top, 160.0f);
+    EdgeShade(page, Anchor::Top, 110.0f);
     At(Title(page, "Car selection"), {Anchor::TopLeft, {screenMargin, screenMargin}});
     At(BackButton(page, Bind(page, [] { Scenes::Load("MainMenu"); })),
        {Anchor::BottomLeft, {screenMargin, screenMargin}});
@@ -97,10 +99,10 @@ void AddScreens(Picker& picker) {
 }  // namespace
 
 void BuildCarSelectionScene() {
-    const Pose spot = BuildHarbour().spawnPoints.front();
+    BuildHarbour();
     const DrivingSystems systems = AddDrivingSystems(presets::stable);
     AddDrivingHud();
-    AddScreens(AddPicker(spot, systems));
+    AddScreens(AddPicker(showSpot, systems));
     AddLauncher();
 }
 

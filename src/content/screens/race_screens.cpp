@@ -9,6 +9,7 @@
 #include "career/ui/result_animations.h"
 #include "career/ui/scene_helpers.h"
 #include "content/kit/widgets.h"
+#include "content/screens/opening_hint.h"
 #include "content/screens/options_panel.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/animation/animator.h"
@@ -22,7 +23,6 @@ using Hud = ZK_UICanvasManager;
 constexpr int raceScreensOrder = 10;
 constexpr int endPanelOrder = 40;
 constexpr float slant = 0.22f;
-constexpr float hintSeconds = 7.0f;
 constexpr float comboTop = 86.0f;
 constexpr float scoreRowWidth = 264.0f;
 
@@ -105,13 +105,9 @@ void AddBankedFlash(SceneObject& page, Hud& hud) {
 }
 
 void AddOpeningHint(SceneObject& page) {
-    SceneObject& hint = Row(page, "OpeningHint", {Anchor::Bottom, {0, screenMargin}}, 26);
-    hint.Get<Layout>()->padding = {18, 10};
-    Stretched(Plate(hint, "Back", {}, palette::ink.WithAlpha(0.72f)));
-    KeyHint(hint, {"W A S D", "Drive"});
-    KeyHint(hint, {"Space", "Start a drift"});
-    KeyHint(hint, {"Esc", "All keys"});
-    ZK_GameplayManager::OnRaceStarted.Subscribe(hint, [&hint] { hint.DestroyAfter(hintSeconds); });
+    SceneObject& hint =
+        OpeningHint(page, {{"W A S D", "Drive"}, {"Space", "Start a drift"}, {"Esc", "All keys"}});
+    ZK_GameplayManager::OnRaceStarted.Subscribe(hint, [&hint] { hint.DestroyAfter(openingHintSeconds); });
 }
 
 void AddDrivingPage(SceneObject& canvas, Hud& hud, ZK_GameplayManager& race) {

@@ -103,7 +103,7 @@ void VKTA_UIManager::ShowStatusIcons() const {
 }
 
 void VKTA_UIManager::ShowReadings() const {
-    ShowText(speedText, FormatFixed(carController->physicalSpeed, 0));
+    ShowText(speedText, FormatFixed(std::abs(carController->physicalSpeed), 0));
     ShowText(RPMText, FormatFixed(carController->engineRPM, 0));
     ShowText(gearText, GearOf(*carController));
 }

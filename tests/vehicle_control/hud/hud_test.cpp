@@ -41,6 +41,8 @@ TEST_F(HudTest, ShowsSpeedRevsAndEveryKindOfGear) {
     Release(Key::W);
     Hold(Key::S);
     EXPECT_TRUE(RunUntil([&] { return hud.gearText->text == "R"; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return car->physicalSpeed < -10; }, 10));
+    EXPECT_NEAR(std::stof(hud.speedText->text), -car->physicalSpeed, 1.5f);
 }
 
 TEST_F(HudTest, ShowsLampsNitrousAndTheRecorder) {
