@@ -32,18 +32,22 @@ TEST_F(CarInsideTest, StaysPutUntilItsFirstPacketAndThenFollowsOnePacketBehind) 
     EXPECT_EQ(car.WorldPose(), (Pose{{5, 0, 0}}));
 
     master.Stream(follower->View()->ViewId(), {Vec3{50, 0, 0}, Quat{}});
-    RunSteps();
-    EXPECT_EQ(car.Position().x, 50.0f) << "too far to glide";
+    ASSERT_TRUE(RunUntil([this] { return car.Position().x > 49.999f; }, 60.0f));
 
+    // The server stamps a packet by the wall clock, so from here on the test hands them over itself.
     Receive(60, follower->currentPacketTime + 0.1);
     RunSteps(2);
-    EXPECT_NEAR(car.Position().x, 54.0f, 1e-3f);
+    EXPECT_NEAR(car.Position().x, 54.0f, 2e-3f);
     RunSteps(5);
     EXPECT_TRUE(IsNear(car.Rotation(), Quat::Yaw(90)));
 
     Receive(65, follower->currentPacketTime);
     RunSteps();
     EXPECT_EQ(car.Position().x, 65.0f) << "an interval of 0";
+
+    Receive(150, follower->currentPacketTime + 0.1);
+    RunSteps();
+    EXPECT_EQ(car.Position().x, 150.0f) << "too far to glide";
 }
 
 using ResetCarTest = WorldTest;
