@@ -131,7 +131,7 @@ void ZK_GameplayManager::FinishRace() {
     ZK_PlayerManager& player = *currentPlayerCar->Get<ZK_PlayerManager>();
     currentPlayerCar->canControl = false;
     player.canScore = false;
-    ZK_API::AddCurrency(static_cast<int>(player.SubTotalCoins()));
+    ZK_API::AddCurrency(player.WholeCoins());
     OnRaceFinished.Raise(player);
 }
 

@@ -37,6 +37,8 @@ public:
     ZK_ModApplier* ModApplier() const;
     float SubTotalPoints() const { return totalDriftPoints + currentDriftPoints; }
     float SubTotalCoins() const { return currentDriftCoins + totalDriftCoins; }
+    /// What the race end banks: coins are whole, and the fraction is lost.
+    int WholeCoins() const { return static_cast<int>(SubTotalCoins()); }
 
     /// Sets the car down on the ground below it, with its springs at half travel.
     void CheckGroundGap();

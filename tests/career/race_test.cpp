@@ -176,7 +176,7 @@ TEST_F(OfflineRace, TheEndBanksWholeCoinsOnceAndShowsTheResult) {
     EXPECT_EQ(ZK_API::GetCurrency(), 50012);
     EXPECT_FALSE(car->canControl || RaceHud().gamePlayPanel->IsActive());
     EXPECT_EQ(TextOf(*FindObject("EndPoints")), "30000");
-    EXPECT_EQ(TextOf(*FindObject("EndCoins")), "13 $");
+    EXPECT_EQ(TextOf(*FindObject("EndCoins")), "12 $");
     EXPECT_EQ(FindObject("EndCoinsLine")->Get<UiRect>()->AnchoredPosition(), Vec2::zero);
 }
 

@@ -103,7 +103,7 @@ void ZK_UICanvasManager::ShowResult(ZK_PlayerManager& car) {
     gamePlayPanel->SetActive(false);
     gameOverPanel->SetActive(true);
     WriteAll(totalPointsText, FormatFixed(car.SubTotalPoints()));
-    WriteAll(totalAwardText, FormatFixed(car.SubTotalCoins()) + " $");
+    WriteAll(totalAwardText, fmt::format("{} $", car.WholeCoins()));
     WriteAll(totalDriftDistanceText, FormatFixed(car.totalDriftDistance) + " M");
     gameOverPanel->Broadcast("Animate");
     gameOverPanel->Broadcast("GetNumber");
