@@ -65,6 +65,9 @@ TEST_F(OfflineRace, OnlyAFastSlideThatLastsScores) {
     EXPECT_EQ(player->SubTotalPoints(), 0);
     EXPECT_NEAR(player->totalDriftDistance, 13, 1.5f);
     EXPECT_FALSE(RaceHud().currentPointsPanel->IsActive());
+    // The bar tells a warming slide how far it has to go.
+    EXPECT_TRUE(RaceHud().comboSlider->Object().IsActive());
+    EXPECT_NEAR(RaceHud().comboSlider->Value(), 0.9f, 0.05f);
 
     Slide(2.1f);
     EXPECT_NEAR(player->currentDriftPoints, 400, 15);

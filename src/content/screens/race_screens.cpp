@@ -24,6 +24,9 @@ constexpr int raceScreensOrder = 10;
 constexpr int endPanelOrder = 40;
 constexpr float slant = 0.22f;
 constexpr float comboTop = 86.0f;
+constexpr Vec2 backingPadding{20.0f, 7.0f};
+constexpr float comboFiguresHeight = 72.0f;
+constexpr float comboBarHeight = 8.0f;
 constexpr float scoreRowWidth = 264.0f;
 
 void AddRowLabels(ScoreRow& row, float fontSize) {
@@ -61,22 +64,30 @@ void AddTotals(SceneObject& page, Hud& hud) {
 
 /// Keeps a column's figures readable over a bright sky.
 void AddBacking(SceneObject& column) {
-    column.Get<Layout>()->padding = {20, 7};
+    column.Get<Layout>()->padding = backingPadding;
     Stretched(Plate(column, "Back", {}, palette::ink.WithAlpha(0.5f), 8)).slant = slant;
 }
 
 void AddCombo(SceneObject& page, Hud& hud) {
-    SceneObject& combo = Hidden(Column(page, "Combo", {Anchor::Top, {0, comboTop}, {320, 0}}, 0));
+    constexpr float width = 320.0f;
+    SceneObject& combo = Hidden(Column(page, "Combo", {Anchor::Top, {0, comboTop}, {width, 0}}, 0));
     AddBacking(combo);
-    SceneObject& figures = Row(combo, "Figures", {}, 16);
+    SceneObject& figures = Sized(Row(combo, "Figures", {}, 16), {0, comboFiguresHeight});
     figures.Get<Layout>()->alignment = Anchor::Centre;
     hud.currentPoints = Readout(figures, "ComboPoints", "0", 60);
 
     SceneObject& chip = Area(figures, "MultiplierChip", {Anchor::Centre, {}, {74, 42}});
     Stretched(Plate(chip, "Back", {}, palette::accent, 6)).slant = slant;
     hud.currentMP = Stretched(Readout(chip, "Multiplier", "1 X", 28));
-    hud.comboSlider = ProgressBar(combo, "ComboBar", {0, 8}, palette::coin);
     hud.currentPointsPanel = combo;
+
+    // The panel shows only once a slide scores, and the bar fills before that, so the bar stands beside
+    // the panel, on the room kept for it under the figures.
+    Area(combo, "ComboBarRoom", {{}, {}, {0, comboBarHeight}});
+    const Spot underFigures{Anchor::Top,
+                            {0, comboTop + backingPadding.y + comboFiguresHeight},
+                            {width - 2 * backingPadding.x, comboBarHeight}};
+    hud.comboSlider = At(ProgressBar(page, "ComboBar", underFigures.size, palette::coin), underFigures);
 }
 
 AnimatorControllerPtr Flash() {
