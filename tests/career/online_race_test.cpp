@@ -1,11 +1,13 @@
 #include "career/ui/player_name_tag.h"
 #include "content/content.h"
 #include "content/kit/widgets.h"
+#include "content/screens/driving_hud.h"
 #include "engine/render/camera.h"
 #include "net_support/network_test.h"
 #include "test_track.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/scene_manager.h"
+#include "vehicle/settings.h"
 
 namespace driftline {
 namespace {
@@ -70,6 +72,48 @@ TEST_F(OnlineRace, PausingLeavesTimeAloneAndQuittingLeadsToTheMenuEvenWithNoConn
     Race().Quit();
     RunFrames(2);
     EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
+Rect OnScreen(std::string_view objectName) {
+    const auto corners = FindObject(objectName)->Get<UiRect>()->WorldCorners();
+    const Vec2 low{corners[0].x, corners[0].y};
+    return {low, Vec2{corners[2].x, corners[2].y} - low};
+}
+
+bool Apart(const Rect& one, const Rect& other) {
+    return one.FarCorner().x <= other.corner.x || other.FarCorner().x <= one.corner.x ||
+           one.FarCorner().y <= other.corner.y || other.FarCorner().y <= one.corner.y;
+}
+
+std::string Describe(const Rect& rect) {
+    return testing::PrintToString(rect.corner) + " to " + testing::PrintToString(rect.FarCorner());
+}
+
+// Online the end panel is at its widest, with the other players' scores beside the player's own.
+TEST_F(OnlineRace, TheEndPanelLeavesTheInstrumentsAndThePedalsInSight) {
+    BuildAndWake(AddDrivingHud);
+    Race().gameType = ZK_GameplayManager::GameType::CountDown;
+    Race().currentTimer = 0.01f;
+    RunSeconds(0.5f);
+    ASSERT_TRUE(RaceHud().gameOverPanel->IsActive());
+    const Rect screen{{}, {1280, 720}};
+    for (const bool touch : {false, true}) {
+        VKTA_Settings::Instance().mobileControllerEnabled = touch;
+        RunFrames(2);
+        const Rect panel = OnScreen("GameOverPanelBody");
+        EXPECT_TRUE(screen.Contains(panel.corner) && screen.Contains(panel.FarCorner() - Vec2::one))
+            << Describe(panel);
+        std::vector<std::string_view> inSight = {"Instruments"};
+        if (touch) {
+            inSight.insert(inSight.end(), {"TouchThrottle", "TouchBrake", "TouchHandbrake", "TouchNitro"});
+        }
+        for (const std::string_view name : inSight) {
+            ASSERT_NE(FindObject(name), nullptr) << name;
+            EXPECT_TRUE(Apart(panel, OnScreen(name)))
+                << name << (touch ? " with touch controls" : "") << " at " << Describe(OnScreen(name))
+                << ", the panel at " << Describe(panel);
+        }
+    }
 }
 
 TEST_F(OnlineRace, ANameTagFadesWithDepthAndHidesBehindTheCamera) {

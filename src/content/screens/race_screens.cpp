@@ -28,6 +28,10 @@ constexpr Vec2 backingPadding{20.0f, 7.0f};
 constexpr float comboFiguresHeight = 72.0f;
 constexpr float comboBarHeight = 8.0f;
 constexpr float scoreRowWidth = 264.0f;
+constexpr float resultLineHeight = 60.0f;
+constexpr float resultLineGap = 8.0f;
+/// The other players' scores take as much height as the player's own three lines.
+constexpr float resultsHeight = 3 * resultLineHeight + 2 * resultLineGap;
 
 void AddRowLabels(ScoreRow& row, float fontSize) {
     SceneObject& line = row.Object();
@@ -160,12 +164,12 @@ void AddPausePage(SceneObject& canvas, Hud& hud, ZK_GameplayManager& race, const
 /// The lines slide in one after another.
 class ResultLines {
 public:
-    explicit ResultLines(SceneObject& body) : window(Column(body, "Results", {}, 8)) {
+    explicit ResultLines(SceneObject& body) : window(Column(body, "Results", {}, resultLineGap)) {
         window.Add<ClipArea>();
     }
 
     Label& Add(std::string_view name, std::string_view text, Icon icon, Color color) {
-        SceneObject& line = Sized(ListRow(window, fmt::format("{}Line", name)), {0, 64});
+        SceneObject& line = Sized(ListRow(window, fmt::format("{}Line", name)), {0, resultLineHeight});
         auto& slide = line.Add<ZK_ButtonSlideAnimation>();
         slide.actWhenEnabled = true;
         slide.playWhenThisEnds = std::exchange(previous, &slide);
@@ -181,6 +185,8 @@ private:
 
 void AddEndPanel(SceneObject& canvas, Hud& hud, bool online) {
     const auto [root, body] = Dialog(canvas, "GameOverPanel", "", 0);
+    // Up from the middle, to leave the instruments and the pedals in sight below it.
+    At(body, {Anchor::Top, {0, screenMargin}});
     hud.gameOverPanel = Hidden(root);
     root.Add<Canvas>().sortOrder = endPanelOrder;
     SceneObject& heading = Row(body, "Heading", {}, 16);
@@ -197,7 +203,7 @@ void AddEndPanel(SceneObject& canvas, Hud& hud, bool online) {
         lines.Add("EndDistance", "Drift distance", Icon::Skid, palette::cyan));
     hud.totalAwardText.emplace_back(lines.Add("EndCoins", "Coins earned", Icon::Coin, palette::coin));
 
-    hud.networkPlayerEndScoreContent = ScrollList(sides, "EndRows", {380, 208});
+    hud.networkPlayerEndScoreContent = ScrollList(sides, "EndRows", {380, resultsHeight});
     hud.networkPlayerEndScoreContent->Parent()->SetActive(online);
     hud.networkPlayerEndScorePrefab = Template("EndRow", BuildEndRow);
 
