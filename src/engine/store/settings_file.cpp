@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace driftline {
@@ -46,16 +48,26 @@ public:
         return text != nullptr ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
     }
 
+    /// A number too big for its kind reads as its text, which no number reader takes.
     std::optional<StoredValue> Value(int column) {
         switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+            case SQLITE_INTEGER: return Fitting<int>(sqlite3_column_int64(statement, column), column);
+            case SQLITE_FLOAT: return Fitting<float>(sqlite3_column_double(statement, column), column);
             case SQLITE_TEXT: return Text(column);
             default: return std::nullopt;
         }
     }
 
 private:
+    template <class Kind, class Wide>
+    StoredValue Fitting(Wide value, int column) {
+        using Limits = std::numeric_limits<Kind>;
+        const bool isInRange = value >= Limits::lowest() && value <= Limits::max();
+        // An infinity or a NaN is a float all the same.
+        const bool fits = isInRange || std::isinf(value) || std::isnan(value);
+        return fits ? StoredValue(static_cast<Kind>(value)) : StoredValue(Text(column));
+    }
+
     int Bind(int position, int value) { return sqlite3_bind_int(statement, position, value); }
     int Bind(int position, float value) { return sqlite3_bind_double(statement, position, value); }
 

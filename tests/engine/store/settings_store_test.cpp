@@ -128,6 +128,29 @@ TEST_F(SettingsStoreTest, KeepsEachKindApartAcrossRuns) {
     EXPECT_EQ(Store().TakeNotice(), "");
 }
 
+TEST_F(SettingsStoreTest, ANumberTooBigForItsKindReadsAsDamaged) {
+    const struct {
+        const char* stored;
+        bool fits;
+    } cases[] = {
+        {"4294967303", false}, {"2147483648", false}, {"-2147483649", false},
+        {"2147483647", true},  {"-2147483648", true}, {"1e300", false},
+    };
+    Reopen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Query((std::string("INSERT OR REPLACE INTO settings VALUES ('coins', ") + c.stored + ")").c_str());
+        Reopen();
+        EXPECT_TRUE(Store().Has("coins"));
+        if (c.fits) {
+            EXPECT_EQ(Store().GetInt("coins"), std::stoll(c.stored));
+        } else {
+            EXPECT_EQ(Store().GetInt("coins", 50000), 50000);
+            EXPECT_EQ(Store().GetFloat("coins", 0.5f), 0.5f);
+        }
+    }
+}
+
 TEST_F(SettingsStoreTest, SavesWritesAndDeletionsAtTheEndOfTheFrame) {
     const char* keys = "SELECT coalesce(group_concat(key), '') FROM (SELECT key FROM settings ORDER BY key)";
     Reopen();
