@@ -43,6 +43,8 @@ public:
         sqlite3_reset(statement);
     }
 
+    std::int64_t Integer(int column) { return sqlite3_column_int64(statement, column); }
+
     std::string Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         return text != nullptr ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
@@ -51,7 +53,7 @@ public:
     /// A number too big for its kind reads as its text, which no number reader takes.
     std::optional<StoredValue> Value(int column) {
         switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: return Fitting<int>(sqlite3_column_int64(statement, column), column);
+            case SQLITE_INTEGER: return Fitting<int>(Integer(column), column);
             case SQLITE_FLOAT: return Fitting<float>(sqlite3_column_double(statement, column), column);
             case SQLITE_TEXT: return Text(column);
             default: return std::nullopt;
@@ -131,6 +133,8 @@ std::filesystem::path SettingsFile::SetAside(const std::filesystem::path& path) 
 }
 
 StringMap<StoredValue> SettingsFile::ReadAll() {
+    // Before the rows: a commit in between is then read once more, and never missed.
+    versionRead = DataVersion();
     StringMap<StoredValue> values;
     Statement rows(database.get(), "SELECT key, value FROM settings");
     while (rows.NextRow()) {
@@ -139,6 +143,17 @@ StringMap<StoredValue> SettingsFile::ReadAll() {
         }
     }
     return values;
+}
+
+bool SettingsFile::IsOutOfDate() {
+    return DataVersion() != versionRead;
+}
+
+std::int64_t SettingsFile::DataVersion() {
+    // It changes when another connection commits, and never for our own commits.
+    Statement version(database.get(), "PRAGMA data_version");
+    version.NextRow();
+    return version.Integer(0);
 }
 
 void SettingsFile::PrepareForFrames() {

@@ -171,6 +171,41 @@ TEST_F(SettingsStoreTest, SavesWritesAndDeletionsAtTheEndOfTheFrame) {
     EXPECT_EQ(Query(keys), "after");
 }
 
+TEST_F(SettingsStoreTest, TwoCopiesOnOneFolderSeeEachOthersPurchases) {
+    const auto buy = [](SettingsStore& copy, std::string_view good, int price) {
+        const int coins = copy.GetInt("coins", 20000);
+        if (coins >= price) {
+            copy.SetInt("coins", coins - price);
+            copy.SetInt(good, 1);
+        }
+    };
+    Reopen();
+    auto second = std::make_unique<SettingsStore>();
+    second->Open(folder.Path());
+
+    buy(Store(), "engine", 2500);
+    RunFrames();
+    buy(*second, "black paint", 1500);
+    RunFrames();
+    EXPECT_EQ(Store().GetInt("coins"), 16000);
+    EXPECT_TRUE(Store().Has("black paint"));
+
+    // The second copy quits while the first has a change that is not saved yet.
+    Store().SetInt("volume", 3);
+    buy(*second, "spoiler", 16000);
+    second.reset();
+    buy(Store(), "neon", 1);
+    EXPECT_EQ(Store().GetInt("volume"), 3);
+
+    Reopen();
+    EXPECT_EQ(Store().GetInt("coins"), 0);
+    EXPECT_EQ(Store().GetInt("volume"), 3);
+    for (const char* good : {"engine", "black paint", "spoiler"}) {
+        EXPECT_TRUE(Store().Has(good)) << good;
+    }
+    EXPECT_FALSE(Store().Has("neon"));
+}
+
 TEST_F(SettingsStoreTest, AKilledProcessNeverLeavesHalfAPair) {
     RandomSource random(7);
     int savedBefore = 0;
