@@ -1,5 +1,7 @@
 #include "career/upgrades/paint_manager.h"
 
+#include <optional>
+
 #include "career/upgrades/car_keys.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/store/settings_store.h"
@@ -14,18 +16,34 @@ Color Shaded(Color color, float share) {
     return (color * share).WithAlpha(color.a * share);
 }
 
-Color SavedColor(const Component& part) {
+Color FactoryColor(const Component& part) {
     const auto* manager = part.GetInParents<ZK_VehicleUpgrade_PaintManager>();
-    return VKTA_StoreCodec::GetColor(car_key::Of(part, car_key::selectedColor),
-                                     manager != nullptr ? manager->factoryColor : Color::white);
+    return manager != nullptr ? manager->factoryColor : Color::white;
+}
+
+/// Empty when the saved colour cannot be read: it is left as it is, for it is no colour the car owns.
+std::optional<Color> SavedColor(const Component& part) {
+    const std::string key = car_key::Of(part, car_key::selectedColor);
+    if (!Store().Has(key)) {
+        return FactoryColor(part);
+    }
+    const std::vector<float> rgba = VKTA_StoreCodec::GetFloatArray(key);
+    if (rgba.size() < 4) {
+        return std::nullopt;
+    }
+    return Color{rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
 }  // namespace
 
-void ZK_VehicleUpgrade_Paint::UpdatePaint(Color newColor) {
+void ZK_VehicleUpgrade_Paint::ShowPaint(Color newColor) {
     if (Material* material = BodyMaterial()) {
         material->color = Shaded(newColor, shade);
     }
+}
+
+void ZK_VehicleUpgrade_Paint::UpdatePaint(Color newColor) {
+    ShowPaint(newColor);
     VKTA_StoreCodec::SetColor(car_key::Of(*this, car_key::selectedColor), newColor);
     Store().SetInt(car_key::OwnedColor(*this, newColor), 1);
 }
@@ -35,21 +53,32 @@ Material* ZK_VehicleUpgrade_Paint::BodyMaterial() const {
 }
 
 void ZK_VehicleUpgrade_Paint::OnEnable() {
-    color = SavedColor(*this);
+    color = SavedColor(*this).value_or(FactoryColor(*this));
     if (Material* material = BodyMaterial()) {
         material->color = Shaded(color, shadeWhenEnabled);
     }
 }
 
 void ZK_VehicleUpgrade_PaintManager::Initialize() {
-    Paint(SavedColor(*this));
+    if (const std::optional<Color> saved = SavedColor(*this)) {
+        Paint(*saved);
+        return;
+    }
+    CollectPaints();
+    for (ZK_VehicleUpgrade_Paint* part : paints) {
+        part->ShowPaint(factoryColor);
+    }
 }
 
 void ZK_VehicleUpgrade_PaintManager::Paint(Color color) {
-    paints = ToRefs(GetAllInChildren<ZK_VehicleUpgrade_Paint>(Inactive::Include));
+    CollectPaints();
     for (ZK_VehicleUpgrade_Paint* part : paints) {
         part->UpdatePaint(color);
     }
+}
+
+void ZK_VehicleUpgrade_PaintManager::CollectPaints() {
+    paints = ToRefs(GetAllInChildren<ZK_VehicleUpgrade_Paint>(Inactive::Include));
 }
 
 }  // namespace driftline

@@ -19,6 +19,8 @@ public:
 
     /// Paints, saves the colour and marks it as owned.
     void UpdatePaint(Color newColor);
+    /// Paints alone.
+    void ShowPaint(Color newColor);
     /// Null without a renderer.
     Material* BodyMaterial() const;
 
@@ -32,8 +34,12 @@ public:
     std::vector<Ref<ZK_VehicleUpgrade_Paint>> paints;
     Color factoryColor = Color::white;  ///< What a car that was never painted has, and owns.
 
+    /// A saved colour that cannot be read leaves the car its factory colour, and saves nothing.
     void Initialize();
     void Paint(Color color);
+
+private:
+    void CollectPaints();
 };
 
 }  // namespace driftline

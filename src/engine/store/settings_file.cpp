@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace driftline {
@@ -41,21 +43,33 @@ public:
         sqlite3_reset(statement);
     }
 
+    std::int64_t Integer(int column) { return sqlite3_column_int64(statement, column); }
+
     std::string Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         return text != nullptr ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
     }
 
+    /// A number too big for its kind reads as its text, which no number reader takes.
     std::optional<StoredValue> Value(int column) {
         switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+            case SQLITE_INTEGER: return Fitting<int>(Integer(column), column);
+            case SQLITE_FLOAT: return Fitting<float>(sqlite3_column_double(statement, column), column);
             case SQLITE_TEXT: return Text(column);
             default: return std::nullopt;
         }
     }
 
 private:
+    template <class Kind, class Wide>
+    StoredValue Fitting(Wide value, int column) {
+        using Limits = std::numeric_limits<Kind>;
+        const bool isInRange = value >= Limits::lowest() && value <= Limits::max();
+        // An infinity or a NaN is a float all the same.
+        const bool fits = isInRange || std::isinf(value) || std::isnan(value);
+        return fits ? StoredValue(static_cast<Kind>(value)) : StoredValue(Text(column));
+    }
+
     int Bind(int position, int value) { return sqlite3_bind_int(statement, position, value); }
     int Bind(int position, float value) { return sqlite3_bind_double(statement, position, value); }
 
@@ -119,6 +133,8 @@ std::filesystem::path SettingsFile::SetAside(const std::filesystem::path& path) 
 }
 
 StringMap<StoredValue> SettingsFile::ReadAll() {
+    // Before the rows: a commit in between is then read once more, and never missed.
+    versionRead = DataVersion();
     StringMap<StoredValue> values;
     Statement rows(database.get(), "SELECT key, value FROM settings");
     while (rows.NextRow()) {
@@ -127,6 +143,17 @@ StringMap<StoredValue> SettingsFile::ReadAll() {
         }
     }
     return values;
+}
+
+bool SettingsFile::IsOutOfDate() {
+    return DataVersion() != versionRead;
+}
+
+std::int64_t SettingsFile::DataVersion() {
+    // It changes when another connection commits, and never for our own commits.
+    Statement version(database.get(), "PRAGMA data_version");
+    version.NextRow();
+    return version.Integer(0);
 }
 
 void SettingsFile::PrepareForFrames() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -40,6 +41,8 @@ public:
     static std::filesystem::path SetAside(const std::filesystem::path& path);
 
     StringMap<StoredValue> ReadAll();
+    /// Whether another connection has committed since the last ReadAll.
+    bool IsOutOfDate();
     /// Changes the file, so it comes only after the file has been read.
     void PrepareForFrames();
     /// All of it, or none.
@@ -47,9 +50,11 @@ public:
 
 private:
     void Execute(const char* sql);
+    std::int64_t DataVersion();
     void WriteRows(const SettingsChanges& changes, const StringMap<StoredValue>& values);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    std::int64_t versionRead = 0;
 };
 
 }  // namespace driftline

@@ -68,22 +68,23 @@ void SettingsStore::Load(const std::string& path) {
     *unsaved = {};
 }
 
-const StoredValue* SettingsStore::Find(std::string_view key) const {
+const StoredValue* SettingsStore::Find(std::string_view key) {
+    CatchUp();
     const auto found = values.find(key);
     return found != values.end() ? &found->second : nullptr;
 }
 
-int SettingsStore::GetInt(std::string_view key, int fallback) const {
+int SettingsStore::GetInt(std::string_view key, int fallback) {
     const int* value = std::get_if<int>(Find(key));
     return value != nullptr ? *value : fallback;
 }
 
-float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+float SettingsStore::GetFloat(std::string_view key, float fallback) {
     const float* value = std::get_if<float>(Find(key));
     return value != nullptr ? *value : fallback;
 }
 
-std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) {
     const std::string* value = std::get_if<std::string>(Find(key));
     return value != nullptr ? *value : std::string(fallback);
 }
@@ -97,6 +98,7 @@ void SettingsStore::Set(std::string_view key, StoredValue value) {
 }
 
 void SettingsStore::Delete(std::string_view key) {
+    CatchUp();
     if (const auto found = values.find(key); found != values.end()) {
         unsaved->keys.emplace(key);
         values.erase(found);
@@ -106,6 +108,31 @@ void SettingsStore::Delete(std::string_view key) {
 void SettingsStore::DeleteAll() {
     values.clear();
     *unsaved = {.everythingDeleted = true};
+}
+
+void SettingsStore::CatchUp() {
+    try {
+        if (file && file->IsOutOfDate()) {
+            values = WithUnsavedChanges(file->ReadAll());
+        }
+    } catch (const SettingsFileError&) {
+        // Memory holds what was last read, and the next look tries again.
+    }
+}
+
+StringMap<StoredValue> SettingsStore::WithUnsavedChanges(StringMap<StoredValue> saved) {
+    if (unsaved->everythingDeleted) {
+        saved.clear();
+    }
+    // What this copy changed since its last commit wins: it is saved over the other's at the frame's end.
+    for (const std::string& key : unsaved->keys) {
+        if (const auto mine = values.find(key); mine != values.end()) {
+            FindOrAdd(saved, key) = std::move(mine->second);
+        } else {
+            saved.erase(key);
+        }
+    }
+    return saved;
 }
 
 std::string SettingsStore::TakeNotice() {

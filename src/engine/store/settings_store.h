@@ -14,8 +14,9 @@ using StoredValue = std::variant<int, float, std::string>;
 class SettingsFile;
 struct SettingsChanges;
 
-/// What the game keeps between runs. Reads come from memory, and what one frame wrote is saved as a whole at
-/// its end. Reading a value as another kind gives the default. Until it is opened it lives in memory alone.
+/// What the game keeps between runs. Reads come from memory, which first takes in what other copies of the
+/// game have saved to the file, and what one frame wrote is saved as a whole at its end. Reading a value as
+/// another kind gives the default. Until it is opened it lives in memory alone.
 class SettingsStore {
 public:
     SettingsStore();
@@ -25,11 +26,12 @@ public:
     /// set aside under a new name.
     void Open(const std::string& folder);
 
-    int GetInt(std::string_view key, int fallback = 0) const;
-    float GetFloat(std::string_view key, float fallback = 0.0f) const;
-    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-    bool Has(std::string_view key) const { return Find(key) != nullptr; }
-    const StoredValue* Find(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0);
+    float GetFloat(std::string_view key, float fallback = 0.0f);
+    std::string GetString(std::string_view key, std::string_view fallback = {});
+    bool Has(std::string_view key) { return Find(key) != nullptr; }
+    /// Good until the next call on the store, which may take in another copy's values.
+    const StoredValue* Find(std::string_view key);
 
     void Set(std::string_view key, StoredValue value);
     void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -44,6 +46,8 @@ public:
 private:
     void Load(const std::string& path);
     void LoadOrStartAfresh(const std::string& path);
+    void CatchUp();
+    StringMap<StoredValue> WithUnsavedChanges(StringMap<StoredValue> saved);
     void CommitIfDue();
     void Commit();
 

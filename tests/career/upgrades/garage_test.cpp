@@ -2,7 +2,9 @@
 #include "career/info_displayer.h"
 #include "career/main_menu_manager.h"
 #include "career/player_manager.h"
+#include "career/upgrades/car_keys.h"
 #include "career/upgrades/mod_applier.h"
+#include "career/upgrades/paint_manager.h"
 #include "career/upgrades/police_siren.h"
 #include "career/upgrades/purchase_buttons.h"
 #include "career/upgrades/upgrade_manager.h"
@@ -17,6 +19,7 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/axle.h"
 #include "vehicle/drivetrain/engine.h"
+#include "vehicle_control/customization/store_codec.h"
 
 namespace driftline {
 namespace {
@@ -132,13 +135,24 @@ TEST_F(Garage, AStoredChoiceThatNamesNothingLeavesTheCarStock) {
         Store().SetInt(std::string("Target(Clone)") + key, 99);
     }
     Store().SetInt("Target(Clone)BrakeLevel", -4);
+    VKTA_StoreCodec::SetFloatArray("Target(Clone)SelectedColor", {0.2f, 0.4f, 0.6f});
     OpenMenu();
+    const auto paintShown = [] { return Mods().PaintManager()->paints[0]->BodyMaterial()->color; };
+    const Color shownWithDamagedPaint = paintShown();
+    const ZK_VehicleUpgrade_PaintManager& paint = *Mods().PaintManager();
+    for (const Color color : {paint.factoryColor, Color::clear}) {
+        EXPECT_FALSE(Store().Has(car_key::OwnedColor(paint, color))) << car_key::OwnedColor(paint, color);
+    }
     const ZK_VehicleUpgrade_UpgradeManager& upgrades = *Mods().UpgradeManager();
     EXPECT_EQ(Car().Engine()->maximumTorqueAsNM, upgrades.Engine()->defEngine);
     EXPECT_EQ(Car().FrontAxle()->maxBrakeTorque, upgrades.Brake()->defBrake);
     EXPECT_EQ(Mods().SpoilerManager()->selectedIndex, -1);
     EXPECT_EQ(Car().GetInChildren<ZK_VehicleUpgrade_Neon>(), nullptr);
     EXPECT_EQ(Mods().DecalManager()->decal[0]->_decalRenderer->material, nullptr);
+
+    Store().Delete("Target(Clone)SelectedColor");
+    OpenMenu();
+    EXPECT_EQ(shownWithDamagedPaint, paintShown());
 }
 
 TEST_F(Garage, OffersOnlyWhatTheCarTakesAndClosesWhenTheCarChanges) {

@@ -128,6 +128,29 @@ TEST_F(SettingsStoreTest, KeepsEachKindApartAcrossRuns) {
     EXPECT_EQ(Store().TakeNotice(), "");
 }
 
+TEST_F(SettingsStoreTest, ANumberTooBigForItsKindReadsAsDamaged) {
+    const struct {
+        const char* stored;
+        bool fits;
+    } cases[] = {
+        {"4294967303", false}, {"2147483648", false}, {"-2147483649", false},
+        {"2147483647", true},  {"-2147483648", true}, {"1e300", false},
+    };
+    Reopen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Query((std::string("INSERT OR REPLACE INTO settings VALUES ('coins', ") + c.stored + ")").c_str());
+        Reopen();
+        EXPECT_TRUE(Store().Has("coins"));
+        if (c.fits) {
+            EXPECT_EQ(Store().GetInt("coins"), std::stoll(c.stored));
+        } else {
+            EXPECT_EQ(Store().GetInt("coins", 50000), 50000);
+            EXPECT_EQ(Store().GetFloat("coins", 0.5f), 0.5f);
+        }
+    }
+}
+
 TEST_F(SettingsStoreTest, SavesWritesAndDeletionsAtTheEndOfTheFrame) {
     const char* keys = "SELECT coalesce(group_concat(key), '') FROM (SELECT key FROM settings ORDER BY key)";
     Reopen();
@@ -146,6 +169,41 @@ TEST_F(SettingsStoreTest, SavesWritesAndDeletionsAtTheEndOfTheFrame) {
     Store().SetInt("after", 4);
     RunFrames();
     EXPECT_EQ(Query(keys), "after");
+}
+
+TEST_F(SettingsStoreTest, TwoCopiesOnOneFolderSeeEachOthersPurchases) {
+    const auto buy = [](SettingsStore& copy, std::string_view good, int price) {
+        const int coins = copy.GetInt("coins", 20000);
+        if (coins >= price) {
+            copy.SetInt("coins", coins - price);
+            copy.SetInt(good, 1);
+        }
+    };
+    Reopen();
+    auto second = std::make_unique<SettingsStore>();
+    second->Open(folder.Path());
+
+    buy(Store(), "engine", 2500);
+    RunFrames();
+    buy(*second, "black paint", 1500);
+    RunFrames();
+    EXPECT_EQ(Store().GetInt("coins"), 16000);
+    EXPECT_TRUE(Store().Has("black paint"));
+
+    // The second copy quits while the first has a change that is not saved yet.
+    Store().SetInt("volume", 3);
+    buy(*second, "spoiler", 16000);
+    second.reset();
+    buy(Store(), "neon", 1);
+    EXPECT_EQ(Store().GetInt("volume"), 3);
+
+    Reopen();
+    EXPECT_EQ(Store().GetInt("coins"), 0);
+    EXPECT_EQ(Store().GetInt("volume"), 3);
+    for (const char* good : {"engine", "black paint", "spoiler"}) {
+        EXPECT_TRUE(Store().Has(good)) << good;
+    }
+    EXPECT_FALSE(Store().Has("neon"));
 }
 
 TEST_F(SettingsStoreTest, AKilledProcessNeverLeavesHalfAPair) {
