@@ -10,6 +10,7 @@
 #include "online/online_test.h"
 #include "traffic/roadwise/vehicle_ai.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/effects/lights.h"
 #include "vehicle/scene_manager.h"
 #include "world/on_foot/character_controll.h"
 #include "world/on_foot/go_out_car.h"
@@ -92,12 +93,22 @@ TEST_F(OnFootTest, GetsOutBesideAWaitingCarAndGetsInOnlyAtIt) {
     EXPECT_FALSE(IsShown("CarEnter_Button"));
 }
 
-TEST_F(OnFootTest, ACarThatIsLeftAtSpeedStaysWithItsDriver) {
+TEST_F(OnFootTest, ACarThatIsLeftAtSpeedRollsOnToAStopAndTakesNoCommandsMeanwhile) {
     StartCity();
     HoldFor(Key::W, 4.0f);
+    const VKTA_CarController& car = *VKTA_SceneManager::PlayerVehicle();
+    const float leftAt = car.physicalSpeed;
+    ASSERT_GT(leftAt, 40.0f);
     Press("GetOut");
-    RunSeconds(3.0f);
-    EXPECT_LT(WalkerFromCar().Length(), 4.0f);
+    RunSeconds(0.25f);
+    EXPECT_GT(car.physicalSpeed, leftAt * 0.7f);
+
+    Tap(Key::Q);
+    RunSeconds(5.0f);
+    EXPECT_FALSE(car.Lights()->indicatorsLeft);
+    EXPECT_NEAR(car.physicalSpeed, 0.0f, 0.5f);
+    EXPECT_EQ(car.handbrakeInput_V, 1.0f);
+    EXPECT_EQ(car.throttleInput_P, 0.0f);
 }
 
 TEST_F(OnFootTest, TakesTheOtherDoorBesideAWallClimbsTheKerbAndStopsAtTheNextWall) {
