@@ -111,6 +111,27 @@ TEST_F(OnFootTest, ACarThatIsLeftAtSpeedRollsOnToAStopAndTakesNoCommandsMeanwhil
     EXPECT_EQ(car.throttleInput_P, 0.0f);
 }
 
+TEST_F(OnFootTest, GettingBackInAndTheResetButtonTurnAnOrbitedViewBackBehindTheCar) {
+    StartCity();
+    const auto orbit = [this] {
+        Feed(MouseMoveEvent{Input().Mouse().position, {300, 0}});
+        RunSeconds(0.5f);
+        ASSERT_GT(Angle(View().WithY(0), Car().Forward()), 45.0f);
+    };
+    orbit();
+    Press("GetOut");
+    HoldFor(Key::D, 1.0f);
+    RunSeconds(0.5f);
+    Press("CarEnter_Button");
+    RunSeconds(1.0f);
+    EXPECT_LT(Angle(View().WithY(0), Car().Forward()), 3.0f);
+
+    orbit();
+    Press("SpawnButton");
+    RunSeconds(1.0f);
+    EXPECT_LT(Angle(View().WithY(0), Car().Forward()), 3.0f);
+}
+
 TEST_F(OnFootTest, TakesTheOtherDoorBesideAWallClimbsTheKerbAndStopsAtTheNextWall) {
     StartCity();
     for (const float side : {-2.0f, 4.5f}) {
