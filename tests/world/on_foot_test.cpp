@@ -12,6 +12,7 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/effects/lights.h"
 #include "vehicle/scene_manager.h"
+#include "vehicle/settings.h"
 #include "world/on_foot/character_controll.h"
 #include "world/on_foot/go_out_car.h"
 #include "world/on_foot/touch_controls.h"
@@ -188,7 +189,23 @@ TEST_F(OnFootTest, WhatIsMissingByNameIsSkippedUntilItIsThere) {
     EXPECT_TRUE(stick.IsActive()) << "with nobody to get out, the driving controls stay";
 }
 
+TEST_F(OnFootTest, TheStickAndTheRunButtonShowOnlyWithTouchControls) {
+    StartCity();
+    Press("GetOut");
+    const Vec3 start = Walker().Position();
+    HoldFor(Key::W, 0.5f);
+    EXPECT_GT(Distance(Walker().Position(), start), 1.0f) << "the keys walk without the stick in sight";
+    for (const bool touch : {false, true}) {
+        VKTA_Settings::Instance().mobileControllerEnabled = touch;
+        RunFrames();
+        for (const std::string_view control : {"Joystick", "Run"}) {
+            EXPECT_EQ(FindControl(control).has_value(), touch) << control;
+        }
+    }
+}
+
 TEST_F(OnFootTest, TheStickIsAtMostOneLongAndLookingStopsAtItsLimit) {
+    VKTA_Settings::Instance().mobileControllerEnabled = true;
     StartCity();
     Press("GetOut");
     const JoyStick& stick = *FindComponent<JoyStick>();

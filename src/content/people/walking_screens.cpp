@@ -37,8 +37,9 @@ JoyStick& AddStick(SceneObject& page) {
 
 void AddWalkingButtons(SceneObject& canvas, GoOutCar& swap, VKTA_Camera& view) {
     const auto run = [&swap] { swap.Player->Get<CharacterControll>()->Run(); };
-    At(RoundButton(canvas, "Run", Icon::Jump, 96.0f, Bind(swap, run)),
-       {Anchor::BottomRight, Vec2::one * (2.0f * screenMargin)});
+    Button& runButton = RoundButton(canvas, "Run", Icon::Jump, 96.0f, Bind(swap, run));
+    At(runButton, {Anchor::BottomRight, Vec2::one * (2.0f * screenMargin)});
+    runButton.Object().Add<ShownWithTouchControls>();
     Button& enter =
         TextButton(canvas, "Get in", Bind(swap, &GoOutCar::SecondClick), {ButtonStyle::Primary, Icon::Door});
     // The mouse that looked around on foot, or that went to a button, has turned the view.
@@ -92,6 +93,7 @@ void AddGettingOut(const DrivingView& driving, const Pose& start) {
     SceneObject::Create("SpawnPoint_4", {start.position + Vec3::up * resetHeight});
     const WalkingControls controls = AddWalkingControls();
     controls.stick.Object().Add<StickKeys>();
+    controls.stick.Object().Add<ShownWithTouchControls>();
 
     // The character waits high above the level for the one frame before it is hidden.
     SceneObject& object = SceneObject::Create("GoOutCar", {Vec3::up * 200.0f});
