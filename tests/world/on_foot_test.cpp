@@ -10,7 +10,9 @@
 #include "online/online_test.h"
 #include "traffic/roadwise/vehicle_ai.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/effects/lights.h"
 #include "vehicle/scene_manager.h"
+#include "vehicle/settings.h"
 #include "world/on_foot/character_controll.h"
 #include "world/on_foot/go_out_car.h"
 #include "world/on_foot/touch_controls.h"
@@ -92,12 +94,43 @@ TEST_F(OnFootTest, GetsOutBesideAWaitingCarAndGetsInOnlyAtIt) {
     EXPECT_FALSE(IsShown("CarEnter_Button"));
 }
 
-TEST_F(OnFootTest, ACarThatIsLeftAtSpeedStaysWithItsDriver) {
+TEST_F(OnFootTest, ACarThatIsLeftAtSpeedRollsOnToAStopAndTakesNoCommandsMeanwhile) {
     StartCity();
     HoldFor(Key::W, 4.0f);
+    const VKTA_CarController& car = *VKTA_SceneManager::PlayerVehicle();
+    const float leftAt = car.physicalSpeed;
+    ASSERT_GT(leftAt, 40.0f);
     Press("GetOut");
-    RunSeconds(3.0f);
-    EXPECT_LT(WalkerFromCar().Length(), 4.0f);
+    RunSeconds(0.25f);
+    EXPECT_GT(car.physicalSpeed, leftAt * 0.7f);
+
+    Tap(Key::Q);
+    RunSeconds(5.0f);
+    EXPECT_FALSE(car.Lights()->indicatorsLeft);
+    EXPECT_NEAR(car.physicalSpeed, 0.0f, 0.5f);
+    EXPECT_EQ(car.handbrakeInput_V, 1.0f);
+    EXPECT_EQ(car.throttleInput_P, 0.0f);
+}
+
+TEST_F(OnFootTest, GettingBackInAndTheResetButtonTurnAnOrbitedViewBackBehindTheCar) {
+    StartCity();
+    const auto orbit = [this] {
+        Feed(MouseMoveEvent{Input().Mouse().position, {300, 0}});
+        RunSeconds(0.5f);
+        ASSERT_GT(Angle(View().WithY(0), Car().Forward()), 45.0f);
+    };
+    orbit();
+    Press("GetOut");
+    HoldFor(Key::D, 1.0f);
+    RunSeconds(0.5f);
+    Press("CarEnter_Button");
+    RunSeconds(1.0f);
+    EXPECT_LT(Angle(View().WithY(0), Car().Forward()), 3.0f);
+
+    orbit();
+    Press("SpawnButton");
+    RunSeconds(1.0f);
+    EXPECT_LT(Angle(View().WithY(0), Car().Forward()), 3.0f);
 }
 
 TEST_F(OnFootTest, TakesTheOtherDoorBesideAWallClimbsTheKerbAndStopsAtTheNextWall) {
@@ -156,7 +189,23 @@ TEST_F(OnFootTest, WhatIsMissingByNameIsSkippedUntilItIsThere) {
     EXPECT_TRUE(stick.IsActive()) << "with nobody to get out, the driving controls stay";
 }
 
+TEST_F(OnFootTest, TheStickAndTheRunButtonShowOnlyWithTouchControls) {
+    StartCity();
+    Press("GetOut");
+    const Vec3 start = Walker().Position();
+    HoldFor(Key::W, 0.5f);
+    EXPECT_GT(Distance(Walker().Position(), start), 1.0f) << "the keys walk without the stick in sight";
+    for (const bool touch : {false, true}) {
+        VKTA_Settings::Instance().mobileControllerEnabled = touch;
+        RunFrames();
+        for (const std::string_view control : {"Joystick", "Run"}) {
+            EXPECT_EQ(FindControl(control).has_value(), touch) << control;
+        }
+    }
+}
+
 TEST_F(OnFootTest, TheStickIsAtMostOneLongAndLookingStopsAtItsLimit) {
+    VKTA_Settings::Instance().mobileControllerEnabled = true;
     StartCity();
     Press("GetOut");
     const JoyStick& stick = *FindComponent<JoyStick>();

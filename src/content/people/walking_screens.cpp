@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/showing.h"
+#include "vehicle_control/camera/camera.h"
 #include "world/on_foot/character_controll.h"
 #include "world/on_foot/go_out_car.h"
 #include "world/on_foot/touch_controls.h"
@@ -34,12 +35,15 @@ JoyStick& AddStick(SceneObject& page) {
     return back.Object().Add<JoyStick>();
 }
 
-void AddWalkingButtons(SceneObject& canvas, GoOutCar& swap) {
+void AddWalkingButtons(SceneObject& canvas, GoOutCar& swap, VKTA_Camera& view) {
     const auto run = [&swap] { swap.Player->Get<CharacterControll>()->Run(); };
-    At(RoundButton(canvas, "Run", Icon::Jump, 96.0f, Bind(swap, run)),
-       {Anchor::BottomRight, Vec2::one * (2.0f * screenMargin)});
+    Button& runButton = RoundButton(canvas, "Run", Icon::Jump, 96.0f, Bind(swap, run));
+    At(runButton, {Anchor::BottomRight, Vec2::one * (2.0f * screenMargin)});
+    runButton.Object().Add<ShownWithTouchControls>();
     Button& enter =
         TextButton(canvas, "Get in", Bind(swap, &GoOutCar::SecondClick), {ButtonStyle::Primary, Icon::Door});
+    // The mouse that looked around on foot, or that went to a button, has turned the view.
+    enter.onClick.Subscribe(view, &VKTA_Camera::ResetCamera);
     At(Named(enter, "CarEnter_Button"), {Anchor::Bottom, {0.0f, 2.0f * screenMargin}, {240.0f, 72.0f}});
 }
 
@@ -60,7 +64,7 @@ void AddZoomSlider(SceneObject& canvas, GoOutCar& swap) {
     });
 }
 
-void AddCarButtons(SceneObject& hud, GoOutCar& swap) {
+void AddCarButtons(SceneObject& hud, GoOutCar& swap, VKTA_Camera& view) {
     auto& reset = swap.Object().Add<ResetCar>();
     for (const CarDesign& design : CarDesigns()) {
         reset.vehicleNames.push_back(design.name + "(Clone)");
@@ -69,7 +73,9 @@ void AddCarButtons(SceneObject& hud, GoOutCar& swap) {
     const auto add = [&buttons](std::string_view name, std::string_view text, Icon icon) -> Event<>& {
         return Named(CompactButton(buttons, text, {}, {ButtonStyle::Glass, icon}), name).onClick;
     };
-    add("SpawnButton", "Reset", Icon::Restart).Subscribe(reset, &ResetCar::ResetCarPOS);
+    Event<>& resetCar = add("SpawnButton", "Reset", Icon::Restart);
+    resetCar.Subscribe(reset, &ResetCar::ResetCarPOS);
+    resetCar.Subscribe(view, &VKTA_Camera::ResetCamera);
     Event<>& getOut = add("GetOut", "Get out", Icon::Walk);
     getOut.Subscribe(swap, &GoOutCar::OneClick);
     getOut.Subscribe(swap, [] { ShowIfLinked(FindObject("OpeningHint"), false); });
@@ -87,6 +93,7 @@ void AddGettingOut(const DrivingView& driving, const Pose& start) {
     SceneObject::Create("SpawnPoint_4", {start.position + Vec3::up * resetHeight});
     const WalkingControls controls = AddWalkingControls();
     controls.stick.Object().Add<StickKeys>();
+    controls.stick.Object().Add<ShownWithTouchControls>();
 
     // The character waits high above the level for the one frame before it is hidden.
     SceneObject& object = SceneObject::Create("GoOutCar", {Vec3::up * 200.0f});
@@ -96,9 +103,10 @@ void AddGettingOut(const DrivingView& driving, const Pose& start) {
     swap.vkta_Camera = driving.camera;
     swap.vkta_Cinematic = driving.cinematicCamera;
     swap.PlayerControll = controls.root;
-    AddWalkingButtons(controls.root, swap);
+    VKTA_Camera& view = *driving.camera.Get<VKTA_Camera>();
+    AddWalkingButtons(controls.root, swap, view);
     AddZoomSlider(controls.root, swap);
-    AddCarButtons(driving.hud, swap);
+    AddCarButtons(driving.hud, swap, view);
 }
 
 }  // namespace driftline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "vehicle/singleton.h"
 
 namespace driftline {
@@ -16,10 +17,17 @@ public:
     Vec3 targetPosition;
     float distance = 0.0f;
 
+    /// Takes a spot ahead of the car from which it sees the car, or else the nearest one on the way there.
     void ChangePosition();
 
 private:
     void AfterFrame() override;
+
+    void StandAhead(const SceneObject& car);
+    bool SeesFromHere(const SceneObject& car) const;
+    void StepInFrontOfObstacle(const SceneObject& car);
+    static std::optional<RayHit> ObstacleBetween(Vec3 from, Vec3 to, const SceneObject& car);
+    static LayerMask Obstacles();
 
     float WantedFieldOfView() const;
 };

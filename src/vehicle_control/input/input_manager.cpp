@@ -38,7 +38,7 @@ void ConnectCommands(VKTA_InputActions& actions) {
     const auto connect = [&actions](Event<const InputAction&>& notification, Command command) {
         notification.Subscribe(actions, [command] {
             const Manager* manager = Manager::Existing();
-            if (manager != nullptr && VKTA_Settings::Instance().useNewInputSystem) {
+            if (manager != nullptr && manager->IsLive() && VKTA_Settings::Instance().useNewInputSystem) {
                 (manager->*command)();
             }
         });

@@ -10,6 +10,7 @@ class VKTA_InputActions;
 
 /// The scene's one source of the player's driving. Pedals and steering go into a record that is refreshed
 /// every frame; everything else is a command, raised as an event for whoever handles it. It knows no car.
+/// While it is disabled it raises no command, and its record keeps its last values.
 class VKTA_InputManager : public VKTA_Singleton<VKTA_InputManager> {
 public:
     using onGearShiftedUp = Event<>;

@@ -8,6 +8,7 @@
 #include "vehicle/car_controller.h"
 #include "vehicle/scene_manager.h"
 #include "vehicle_control/hud/character_controller.h"
+#include "vehicle_control/input/input_manager.h"
 #include "world/on_foot/player_car_collider.h"
 
 namespace driftline {
@@ -74,8 +75,7 @@ void CarHandOver::OnEnable() {
     car = IsRemoteCopy() ? nullptr : VKTA_SceneManager::Instance().activePlayerVehicle.Get();
     if (car) {
         couldControl = std::exchange(car->canControl, false);
-        // The handbrake alone would let a fast car slide on for a block.
-        car->Rigid().velocity = car->Rigid().angularVelocity = Vec3::zero;
+        ObeyDrivingKeys(false);
         ShowCarVacant(true);
         StandBesideCar();
     }
@@ -84,7 +84,15 @@ void CarHandOver::OnEnable() {
 void CarHandOver::OnDisable() {
     if (car) {
         car->canControl = couldControl;
+        ObeyDrivingKeys(true);
         ShowCarVacant(false);
+    }
+}
+
+// Every car obeys the input manager's commands, with or without a driver, and the walker's run key shifts up.
+void CarHandOver::ObeyDrivingKeys(bool obey) {
+    if (VKTA_InputManager* keys = VKTA_InputManager::Existing()) {
+        keys->SetEnabled(obey);
     }
 }
 

@@ -38,13 +38,14 @@ private:
     void OnCreate() override;
 };
 
-/// On the walking character. Whenever it appears it stands beside the player's car, which waits empty with
-/// its handbrake on, and which alone is tagged "car" meanwhile.
+/// On the walking character. Whenever it appears it stands beside the player's car, which rolls on empty with
+/// its handbrake on, heeds none of the driving keys, and alone is tagged "car" meanwhile.
 class CarHandOver : public NetworkComponent {
 private:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void ObeyDrivingKeys(bool obey);
     void StandBesideCar() const;
     void ShowCarVacant(bool vacant) const;
 

@@ -2,7 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/input/named_axes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "vehicle/settings.h"
 
 namespace driftline {
 namespace {
@@ -38,6 +40,12 @@ void StickKeys::OnFrame() {
     if (std::exchange(wasInUse, inUse) || inUse) {
         Get<JoyStick>()->Deflect(direction);
     }
+}
+
+// A faded-out group also lets pointers through to the look area below.
+void ShownWithTouchControls::Follow() {
+    const bool touch = VKTA_Settings::Instance().mobileControllerEnabled;
+    Object().GetOrAdd<CanvasGroup>().SetAlpha(touch ? 1.0f : 0.0f);
 }
 
 void FixedTouchField::OnFrame() {

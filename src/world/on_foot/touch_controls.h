@@ -33,6 +33,16 @@ private:
     bool wasInUse = false;
 };
 
+/// Shows its object only while the touch controls are on. The object stays active, so that StickKeys on a
+/// stick still walks with the stick out of sight.
+class ShownWithTouchControls : public Component {
+private:
+    void OnEnable() override { Follow(); }
+    void OnFrame() override { Follow(); }
+
+    void Follow();
+};
+
 /// An area that is dragged to look around.
 class FixedTouchField : public Component, public PressHandler {
 public:

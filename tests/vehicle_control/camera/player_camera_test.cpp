@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "support/car_test.h"
 #include "vehicle/facade.h"
@@ -141,6 +142,33 @@ TEST_F(PlayerCamera, TheRoadsideViewStandsInFrontOfAWall) {
     for (int attempt = 0; attempt < 5; ++attempt) {
         VKTA_FixedCamera::Instance().ChangePosition();
         EXPECT_NEAR(VKTA_FixedCamera::Instance().Object().Position().z, 15.0f, 1.0f);
+    }
+}
+
+// The ray that finds the spot runs at the height of the car, and the spot may stand up to 5 m higher.
+TEST_F(PlayerCamera, TheRoadsideViewTakesOnlyASpotThatSeesTheCar) {
+    struct Overhead {
+        std::string_view name;
+        float from, to;  ///< Along the road, as shares of the farthest that the view stands.
+    };
+    for (const auto& [name, from, to] :
+         {Overhead{"a bridge short of the spot", 0.5f, 0.8f}, Overhead{"a roof over the spot", 0.7f, 1.2f}}) {
+        SCOPED_TRACE(name);
+        Start();
+        VKTA_FixedCamera& roadside = VKTA_FixedCamera::Instance();
+        const float reach = roadside.maxDistance;
+        constexpr float clearance = 1.2f;
+        AddBoxCollider(SceneObject::Create("Overhead", {{0, clearance + 5, reach * (from + to) / 2}}),
+                       {80, 10, reach * (to - from)});
+        Rig().ChangeCamera(Mode::FIXED);
+        RunFrames(5);
+        for (int pick = 0; pick < 12; ++pick) {
+            roadside.ChangePosition();
+            const Vec3 spot = roadside.Object().Position();
+            const std::optional<RayHit> sight = Physics::Linecast(spot, Position());
+            EXPECT_TRUE(!sight || sight->Object().IsWithin(car->Object())) << "blocked from " << spot.y;
+            EXPECT_TRUE(Physics::OverlapSphere(spot, 0.1f).empty()) << "inside at " << spot.y;
+        }
     }
 }
 
