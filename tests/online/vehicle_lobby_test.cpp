@@ -40,8 +40,12 @@ TEST_F(VehicleLobbyTest, LeadsIntoARoomReplaysItsLastSevenLinesAndLeadsOutAgain)
     EXPECT_EQ(Scenes::ActiveName(), "VKTA_Scene_Blank_Netplay");
     ASSERT_THAT(Texts("ChatLine(Clone)"), SizeIs(7));
     EXPECT_EQ(Text("ChatLine(Clone)"), "Can : 2");
+    EXPECT_TRUE(IsShown("DemoMenu"));
 
+    // The room's level ends with the room, so that nothing of it is left behind the lobby.
     Press("ExitRoom");
+    EXPECT_EQ(Scenes::ActiveName(), "VKTA_Scene_NetplayLobby");
+    EXPECT_FALSE(IsShown("DemoMenu"));
     EXPECT_THAT(Texts("ListedPlayers"), ElementsAre("1 / 4"));
     Press("ExitLobby");
     Press("Connect");

@@ -92,6 +92,9 @@ void Window::DescribeDisplay() {
 }
 
 void Window::PollEvents() {
+    // Text comes only of the keys that are read while text entry is on, so a field that took the keyboard in
+    // the last frame has it switched on before the keys that followed are read.
+    devices.FollowTextEntry();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) {
             Process().Quit();

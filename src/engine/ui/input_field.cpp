@@ -50,6 +50,11 @@ void InputField::EndEditing() {
     }
 }
 
+void InputField::OnPointerDown(const PointerEventData& eventData) {
+    UiControl::OnPointerDown(eventData);
+    BeginEditing();
+}
+
 void InputField::OnDisable() {
     UiControl::OnDisable();
     if (IsEditing()) {

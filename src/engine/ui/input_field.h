@@ -40,6 +40,8 @@ public:
     void EndEditing();
 
     void Activate() override { BeginEditing(); }
+    /// Takes the keyboard as the button goes down, so that a key which follows the click lands here.
+    void OnPointerDown(const PointerEventData& eventData) override;
 
 private:
     friend class UiSystem;

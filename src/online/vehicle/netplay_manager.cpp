@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/net/client/network.h"
 #include "engine/scene/keep_first.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/showing.h"
 #include "engine/ui/input_field.h"
 #include "online/optional_label.h"
@@ -66,6 +67,7 @@ void VKTA_NetplayManager::OnCreate() {
     if (!KeepFirst(Instance, *this)) {
         return;
     }
+    lobbyScene = Scenes::ActiveIndex();
     View()->RegisterCall("RPCChat", *this, &VKTA_NetplayManager::RPCChat);
 }
 
@@ -115,6 +117,10 @@ void VKTA_NetplayManager::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
 
 void VKTA_NetplayManager::OnLeftRoom() {
     Show(Screen::Lobby, "Exited room");
+    // The room's level would stay behind the lobby, with its menus and a car that still drives.
+    if (Scenes::ActiveIndex() != lobbyScene) {
+        Network::LoadLevel(lobbyScene);
+    }
 }
 
 void VKTA_NetplayManager::OnDisconnected(DisconnectCause /*cause*/) {

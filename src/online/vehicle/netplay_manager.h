@@ -66,6 +66,7 @@ private:
     RoomCache cachedRoomList;
     std::map<std::string, Ref<SceneObject>> roomListEntries;
     std::vector<Ref<SceneObject>> chatLines;
+    int lobbyScene = -1;  ///< The scene that it was made in, which it leads back to.
 };
 
 }  // namespace driftline
