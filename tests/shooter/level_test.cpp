@@ -5,6 +5,7 @@
 #include "shooter/extra/power_ups.h"
 #include "shooter/extra/read_outs.h"
 #include "shooter/pick_up/interact_manager.h"
+#include "shooter/pick_up/weapon_pickeable.h"
 #include "shooter_test.h"
 
 namespace driftline::fennic {
@@ -24,6 +25,23 @@ TEST_F(Level, TakingAWeaponNeedsAnUnbrokenHold) {
     HoldFor(Key::E, 1.1f);
     ASSERT_TRUE(weapons->inventory[1]);
     EXPECT_EQ(weapons->inventory[1]->totalBullets, 120);
+}
+
+TEST_F(Level, TurningFromAPickUpToARefusedBoxLeavesThePickUpBehind) {
+    Start([&] {
+        AddBox({0.0f, 0.6f, 2.0f}, {1.0f, 1.2f, 1.0f}, surface::wood);
+        PlaceWeapon(LoadWeapon("rifle"), {0.0f, 1.2f, 2.0f});
+        AddBox({2.0f, 0.6f, 0.0f}, {1.0f, 1.2f, 1.0f}, surface::wood);
+        AmmoBox().Place({.worldPose = Pose{{2.0f, 1.6f, 0.0f}}});
+    });
+    const Ref<WeaponPickeable> rifle = FindComponent<WeaponPickeable>();
+    EXPECT_TRUE(rifle->interactable);
+    Feed(MouseMoveEvent{{}, {900.0f, 0.0f}});  // A quarter turn to the right, onto the box.
+    RunSeconds(0.3f);
+    EXPECT_TRUE(FindObject("ForbiddenPrompt")->IsActiveSelf());
+    HoldFor(Key::E, 0.5f);
+    EXPECT_FALSE(weapons->inventory[1]);
+    EXPECT_FALSE(rifle->interactable);
 }
 
 TEST_F(Level, APowerUpCountsOnceAlsoWhenAFrameHoldsSeveralSteps) {

@@ -29,9 +29,8 @@ void InteractManager::Detect() {
     const bool forbidden = seen && IsForbidden(seen->Object());
     forbiddenInteractionUI->SetActive(forbidden);
     interactUI->SetActive(seen && !forbidden);
-    if (!forbidden) {
-        SetLookingAt(seen ? &seen->Object() : nullptr);
-    }
+    // A refused box ends the look at whatever was seen before it: only what is looked at can be taken.
+    SetLookingAt(seen && !forbidden ? &seen->Object() : nullptr);
 }
 
 bool InteractManager::IsForbidden(const SceneObject& object) const {
