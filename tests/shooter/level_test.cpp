@@ -44,6 +44,24 @@ TEST_F(Level, TurningFromAPickUpToARefusedBoxLeavesThePickUpBehind) {
     EXPECT_FALSE(rifle->interactable);
 }
 
+TEST_F(Level, ARefusedBoxSaysWhyForTheHandItIsOffered) {
+    for (const auto& [name, armed, reason] : {
+             std::tuple{"pistol", false, "No weapon in hand to load"},
+             std::tuple{"pistol", true, "This weapon never runs out of ammunition"},
+             std::tuple{"blade", true, "This weapon takes no ammunition"},
+         }) {
+        StartWith(name);
+        if (!armed) {
+            weapons->ReleaseCurrentWeapon();
+        }
+        AddBox({0.0f, 0.6f, 2.0f}, {1.0f, 1.2f, 1.0f}, surface::wood);
+        AmmoBox().Place({.worldPose = Pose{{0.0f, 1.6f, 2.0f}}});
+        RunSeconds(0.3f);
+        EXPECT_TRUE(FindObject("ForbiddenPrompt")->IsActiveSelf()) << reason;
+        EXPECT_EQ(TextOf(*FindObject("ForbiddenPrompt")), reason);
+    }
+}
+
 TEST_F(Level, APowerUpCountsOnceAlsoWhenAFrameHoldsSeveralSteps) {
     framesPerSecond = 15.0;
     Start([] { DamageBoost().Place(); });
