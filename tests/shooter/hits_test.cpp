@@ -48,6 +48,41 @@ TEST_F(Hits, ABulletPassesThroughOneObjectWithinItsReach) {
     }
 }
 
+TEST_F(Hits, PelletsScatterAcrossAndUpTheViewAtEveryHeading) {
+    constexpr float spread = 0.04f;
+    for (const float yaw : {0.0f, 45.0f, 135.0f}) {
+        StartWith("shotgun", [](Weapon_SO& weapon) {
+            weapon.spreadAmount = spread;
+            weapon.bulletsPerFire = 20;
+        });
+        Feed(MouseMoveEvent{{}, {yaw * 10.0f, 0.0f}});  // A tenth of a degree a pixel.
+        RunSeconds(0.5f);
+        const SceneObject& view = weapons->mainCamera->Object();
+        AddBox(view.Position() + view.Forward() * 10.0f, {40.0f, 40.0f, 0.5f}, surface::wood)
+            .SetRotation(view.Rotation());
+
+        // Each pellet as its offset across and up the view, per metre ahead. The view kicks between
+        // pellets, so each is measured against the view it left.
+        std::vector<Vec2> offsets;
+        weapons->events.OnHit.Subscribe(*this, [&] {
+            const Vec3 along = weapons->hit->point - view.Position();
+            offsets.push_back(Vec2{Dot(along, view.Right()), Dot(along, view.Up())} /
+                              Dot(along, view.Forward()));
+        });
+        Fire();
+        ASSERT_EQ(offsets.size(), 20U) << yaw;
+        Vec2 low = offsets.front();
+        Vec2 high = offsets.front();
+        for (const Vec2 offset : offsets) {
+            low = {std::min(low.x, offset.x), std::min(low.y, offset.y)};
+            high = {std::max(high.x, offset.x), std::max(high.y, offset.y)};
+        }
+        EXPECT_GT(high.x - low.x, spread) << yaw;
+        EXPECT_GT(high.y - low.y, spread) << yaw;
+        EXPECT_LE(std::max({-low.x, -low.y, high.x, high.y}), spread * 1.001f) << yaw;
+    }
+}
+
 TEST_F(Hits, AWeakSpotMultipliesShotsButNotStrikes) {
     for (const auto& [name, damage] : {std::pair{"pistol", 50.0f}, std::pair{"blade", 55.0f}}) {
         StartWith(name);

@@ -170,7 +170,7 @@ void AddPrompts(SceneObject& hud, InteractManager& interaction) {
 
     SceneObject& refusal = Hidden(OnGlass(Row(hud, "ForbiddenPrompt", belowCrosshair)));
     IconImage(refusal, "Icon", Icon::Close, 22.0f, palette::red);
-    BodyText(refusal, "This weapon takes no ammunition");
+    interaction.forbiddenText = BodyText(refusal, "");
     interaction.forbiddenInteractionUI = refusal;
 }
 

@@ -25,10 +25,12 @@ template <class Kind>
 Kind& MakePickUp(SceneObject& root) {
     root.SetLayer(shooter_layers::Interactable());
     root.SetTag(tags::weapons);
-    // Slippery, so that a dropped weapon slides from the player's feet into view.
+    // Slippery, so that a dropped weapon slides from the player's feet into view, and damped, so that it
+    // stops well within reach also after a drop from a double jump or while backing away.
     AddBoxCollider(root, Vec3::one * pickUpSize).material = std::make_shared<PhysicsMaterial>(
         PhysicsMaterial{.friction = 0.22f, .frictionCombine = Combine::Minimum});
     auto& body = root.Add<RigidBody>();
+    body.drag = 0.2f;
     body.frozenRotation = FrozenAxes::All();
     body.interpolate = true;
 

@@ -16,8 +16,11 @@ constexpr float pulseSeconds = 0.01f;
 }  // namespace
 
 Vec3 FennicUtilities::GetSpreadDirection(float amount, const Camera& camera) {
-    const Vec3 offset{Random().Range(-amount, amount), Random().Range(-amount, amount), 0.0f};
-    return camera.Object().DirectionToLocal(offset) + camera.Object().Forward();
+    // Along the view's own axes, so that the pattern does not turn with the heading.
+    const SceneObject& view = camera.Object();
+    const float across = Random().Range(-amount, amount);
+    const float up = Random().Range(-amount, amount);
+    return view.Right() * across + view.Up() * up + view.Forward();
 }
 
 Routine FennicUtilities::PlayAnim(std::string anim, Ref<Animator> animated) {

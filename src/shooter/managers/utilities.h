@@ -13,7 +13,7 @@ namespace driftline::fennic {
 
 class FennicUtilities {
 public:
-    /// The camera's forward direction, off by up to `amount` on two axes. It is not normalised.
+    /// The camera's forward direction, off by up to `amount` across and up its view. It is not normalised.
     static Vec3 GetSpreadDirection(float amount, const Camera& camera);
     /// Sets a boolean of the animator for a moment.
     static Routine PlayAnim(std::string anim, Ref<Animator> animated);

@@ -7,6 +7,20 @@
 #include "shooter/weapons/weapon_controller.h"
 
 namespace driftline::fennic {
+namespace {
+
+std::string_view RefusalFor(const Weapon_SO* weapon) {
+    if (weapon == nullptr) {
+        return "No weapon in hand to load";
+    }
+    if (weapon->infiniteBullets) {
+        return "This weapon takes no ammunition";
+    }
+    // Without limited magazines every reload is a full one.
+    return "This weapon never runs out of ammunition";
+}
+
+}  // namespace
 
 void InteractManager::OnFirstFrame() {
     wcon = Get<WeaponController>();
@@ -29,8 +43,10 @@ void InteractManager::Detect() {
     const bool forbidden = seen && IsForbidden(seen->Object());
     forbiddenInteractionUI->SetActive(forbidden);
     interactUI->SetActive(seen && !forbidden);
-    if (!forbidden) {
-        SetLookingAt(seen ? &seen->Object() : nullptr);
+    // A refused box ends the look at whatever was seen before it: only what is looked at can be taken.
+    SetLookingAt(seen && !forbidden ? &seen->Object() : nullptr);
+    if (forbidden) {
+        forbiddenText->text = RefusalFor(wcon->weapon.get());
     }
 }
 

@@ -27,6 +27,7 @@ public:
     Ref<SceneObject> interactUI;  ///< Its child "Progress" is a filled image.
     Ref<Label> interactText;
     Ref<SceneObject> forbiddenInteractionUI;
+    Ref<Label> forbiddenText;  ///< Why the box is refused.
     Events events;
 
     void ResetInteractTimer() { alreadyInteracted = false; }
