@@ -1,0 +1,45 @@
+#include "content/places/places.h"
+#include "support/car_test.h"
+
+namespace driftline {
+namespace {
+
+/// A car in a place, driven with real keys.
+class DrivingInPlace : public CarTest {
+protected:
+    void StartIn(const std::function<Place()>& build) {
+        Restart();
+        RegisterContent();
+        BuildAndWake([&] {
+            build();
+            AddDrivingSystems(presets::stable);
+        });
+    }
+
+    /// Creeps along the pose's forward axis until something stops the car; gives how far it came.
+    float CreepUntilStopped(const Pose& start) {
+        car = &SpawnCar("Target", start);
+        RunSeconds(0.5f);
+        HoldFor(Key::W, 1.2f);
+        EXPECT_TRUE(RunUntil([&] { return GroundSpeed() < 0.5f; }, 10));
+        return Dot(Position() - start.position, start.rotation * Vec3::forward);
+    }
+};
+
+TEST_F(DrivingInPlace, AStorageTankStopsACarAtItsWallFromEveryDirection) {
+    StartIn(BuildHarbour);
+    const Vec3 tank{128.0f, 0.0f, -152.0f};
+    constexpr float startDistance = 20.0f;
+    std::vector<float> stops;
+    for (const float bearing : {0.0f, 337.5f, 315.0f}) {
+        const Quat towardTank = Quat::Yaw(bearing + 180.0f);
+        const Vec3 start = tank + Quat::Yaw(bearing) * Vec3::forward * startDistance;
+        stops.push_back(startDistance - CreepUntilStopped({start, towardTank}));
+    }
+    for (const float stop : stops) {
+        EXPECT_NEAR(stop, stops.front(), 0.4f) << "a car stops short of the tank, or sinks into it";
+    }
+}
+
+}  // namespace
+}  // namespace driftline
