@@ -1,4 +1,6 @@
+#include "content/places/city/city_plan.h"
 #include "content/places/places.h"
+#include "content/places/scenery.h"
 #include "support/car_test.h"
 
 namespace driftline {
@@ -38,6 +40,20 @@ TEST_F(DrivingInPlace, AStorageTankStopsACarAtItsWallFromEveryDirection) {
     }
     for (const float stop : stops) {
         EXPECT_NEAR(stop, stops.front(), 0.4f) << "a car stops short of the tank, or sinks into it";
+    }
+}
+
+TEST_F(DrivingInPlace, ACarRunsAlongThePromenadeBesideTheSeaWall) {
+    StartIn([] { return BuildCity(TimeOfDay::Night, 0); });
+    const Side shore = SidesOf(CityPlan::Load().roads)[0];
+    const float metresFromWall[] = {2.5f, 1.1f};
+    for (const float fromWall : metresFromWall) {
+        const Pose start{shore.At(0.05f, 9.0f - fromWall).WithY(0.12f), Quat::Yaw(shore.yaw - 90.0f)};
+        car = &SpawnCar("Target", start);
+        RunSeconds(0.5f);
+        HoldFor(Key::W, 8.0f);
+        EXPECT_GT(Dot(Position() - start.position, shore.along), 100.0f) << fromWall << " m from the wall";
+        car->Object().Destroy();
     }
 }
 
