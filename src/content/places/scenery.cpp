@@ -19,6 +19,14 @@ MeshRenderer& AddStatic(SceneObject& root, const MeshPtr& mesh, const MaterialPt
     return AddStaticMesh(root.AddChild("Scenery", pose.position, pose.rotation), mesh, material);
 }
 
+/// A box's corners would stand out beyond a round wall, where nothing is seen. The capsule's lower cap lies
+/// under the ground, so that it is as wide at a bumper's height as at the top.
+void AddRoundSolid(SceneObject& object, Vec3 size) {
+    const float radius = size.x * 0.5f;
+    const float height = size.y + 2.0f * radius;
+    AddCapsuleCollider(object, radius, height, Vec3::up * (size.y - height * 0.5f));
+}
+
 }  // namespace
 
 Scenery::Scenery(std::string_view name, TimeOfDay time) : root(SceneObject::Create(name)), time(time) {}
@@ -33,7 +41,9 @@ void Scenery::Add(const Prop& prop, Vec3 position, float yaw, float scale) {
     MeshRenderer& renderer = AddStatic(root, prop.mesh, MatteMaterial(), {position, Quat::Yaw(yaw)});
     renderer.visibleTo = prop.visibleTo;
     renderer.Object().SetLocalScale(Vec3::one * scale);
-    if (prop.solidSize != Vec3::zero) {
+    if (prop.isRound) {
+        AddRoundSolid(renderer.Object(), prop.solidSize);
+    } else if (prop.solidSize != Vec3::zero) {
         AddBoxCollider(renderer.Object(), prop.solidSize, Vec3::up * (prop.solidSize.y * 0.5f));
     }
 }

@@ -18,7 +18,8 @@ inline constexpr float tree = 230.0f;
 struct Prop {
     MeshPtr mesh;
     float visibleTo = infinity;
-    Vec3 solidSize{};  ///< Of the box that stops a car; zero for none.
+    Vec3 solidSize{};      ///< Of the box that stops a car; zero for none.
+    bool isRound = false;  ///< Then the solid is an upright cylinder as wide as `solidSize.x`.
 };
 
 /// Puts up the parts of a place that never move, below one object.

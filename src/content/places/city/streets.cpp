@@ -13,6 +13,7 @@ namespace {
 
 constexpr float promenadeWidth = 9.0f;
 constexpr float palmSpacing = 18.0f;
+constexpr float palmLine = 4.0f;
 constexpr float cornerRadius = 3.5f;
 constexpr float kerbWidth = 0.3f;
 constexpr float flagstoneMetres = 1.25f;
@@ -99,11 +100,13 @@ void AddPromenade(Scenery& scenery, const Side& side) {
     const int stops = RoundToInt(side.length / palmSpacing);
     for (int i = 0; i <= stops; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(stops);
-        scenery.Add(props::Palm(), side.At(share, 4.0f).WithY(kerbHeight), scenery.chance.Range(0.0f, 360.0f),
-                    scenery.chance.Range(0.9f, 1.25f));
+        scenery.Add(props::Palm(), side.At(share, palmLine).WithY(kerbHeight),
+                    scenery.chance.Range(0.0f, 360.0f), scenery.chance.Range(0.9f, 1.25f));
         if (i % 2 == 1) {
             props::AddStreetLamp(scenery, side.At(share, 0.8f).WithY(kerbHeight), side.yaw + 180.0f);
-            scenery.Add(props::Bench(), side.At(share, promenadeWidth - 2.0f).WithY(kerbHeight), side.yaw);
+            // Between two palms, as a bench nearer the sea wall would leave a gap that wedges a car.
+            const float betweenPalms = share - 0.5f / static_cast<float>(stops);
+            scenery.Add(props::Bench(), side.At(betweenPalms, palmLine).WithY(kerbHeight), side.yaw);
         }
     }
 }

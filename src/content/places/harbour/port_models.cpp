@@ -181,7 +181,7 @@ Prop StorageTank() {
         tank.Add(shapes::Lathe({{9.0f, 0.0f}, {9.0f, 15.0f}, {0.0f, 17.5f}}, 18), palette::white);
         return tank.Add(shapes::Lathe({{9.1f, 10.0f}, {9.1f, 12.5f}}, 18), palette::teal).Build();
     });
-    return {mesh, infinity, {15.5f, 15.0f, 15.5f}};
+    return {mesh, infinity, {18.0f, 15.0f, 18.0f}, true};
 }
 
 Prop FloodlightMast() {

@@ -1,0 +1,61 @@
+#include "content/places/city/city_plan.h"
+#include "content/places/places.h"
+#include "content/places/scenery.h"
+#include "support/car_test.h"
+
+namespace driftline {
+namespace {
+
+/// A car in a place, driven with real keys.
+class DrivingInPlace : public CarTest {
+protected:
+    void StartIn(const std::function<Place()>& build) {
+        Restart();
+        RegisterContent();
+        BuildAndWake([&] {
+            build();
+            AddDrivingSystems(presets::stable);
+        });
+    }
+
+    /// Creeps along the pose's forward axis until something stops the car; gives how far it came.
+    float CreepUntilStopped(const Pose& start) {
+        car = &SpawnCar("Target", start);
+        RunSeconds(0.5f);
+        HoldFor(Key::W, 1.2f);
+        EXPECT_TRUE(RunUntil([&] { return GroundSpeed() < 0.5f; }, 10));
+        return Dot(Position() - start.position, start.rotation * Vec3::forward);
+    }
+};
+
+TEST_F(DrivingInPlace, AStorageTankStopsACarAtItsWallFromEveryDirection) {
+    StartIn(BuildHarbour);
+    const Vec3 tank{128.0f, 0.0f, -152.0f};
+    constexpr float startDistance = 20.0f;
+    std::vector<float> stops;
+    for (const float bearing : {0.0f, 337.5f, 315.0f}) {
+        const Quat towardTank = Quat::Yaw(bearing + 180.0f);
+        const Vec3 start = tank + Quat::Yaw(bearing) * Vec3::forward * startDistance;
+        stops.push_back(startDistance - CreepUntilStopped({start, towardTank}));
+    }
+    for (const float stop : stops) {
+        EXPECT_NEAR(stop, stops.front(), 0.4f) << "a car stops short of the tank, or sinks into it";
+    }
+}
+
+TEST_F(DrivingInPlace, ACarRunsAlongThePromenadeBesideTheSeaWall) {
+    StartIn([] { return BuildCity(TimeOfDay::Night, 0); });
+    const Side shore = SidesOf(CityPlan::Load().roads)[0];
+    const float metresFromWall[] = {2.5f, 1.1f};
+    for (const float fromWall : metresFromWall) {
+        const Pose start{shore.At(0.05f, 9.0f - fromWall).WithY(0.12f), Quat::Yaw(shore.yaw - 90.0f)};
+        car = &SpawnCar("Target", start);
+        RunSeconds(0.5f);
+        HoldFor(Key::W, 8.0f);
+        EXPECT_GT(Dot(Position() - start.position, shore.along), 100.0f) << fromWall << " m from the wall";
+        car->Object().Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace driftline
