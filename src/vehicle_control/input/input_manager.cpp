@@ -1,5 +1,7 @@
 #include "vehicle_control/input/input_manager.h"
 
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/input/named_axes.h"
 #include "vehicle/settings.h"
@@ -67,18 +69,37 @@ void VKTA_InputManager::OverrideInputs(const VKTA_Inputs& overridedInputs) {
 }
 
 void VKTA_InputManager::OnFrame() {
-    const VKTA_Settings& settings = VKTA_Settings::Instance();
     if (overrideInputs) {
         return;
     }
-    if (settings.mobileControllerEnabled) {
+    const VKTA_Inputs fromKeysAndPads = ReadKeysAndPads();
+    if (VKTA_Settings::Instance().mobileControllerEnabled) {
         ReadMobileControls();
-    } else if (settings.useNewInputSystem) {
-        ReadActions();
+        AddDriving(fromKeysAndPads);
     } else {
-        ReadNamedAxes();
-        ReadCommandKeys();
+        inputs = fromKeysAndPads;
     }
+}
+
+VKTA_Inputs VKTA_InputManager::ReadKeysAndPads() const {
+    if (VKTA_Settings::Instance().useNewInputSystem) {
+        return ReadActions();
+    }
+    ReadCommandKeys();
+    return ReadNamedAxes();
+}
+
+// Where the on-screen controls show beside a keyboard or a pad, whichever is pushed further drives. A phone
+// has neither, so its record is the touch controls' own.
+void VKTA_InputManager::AddDriving(const VKTA_Inputs& fromKeysAndPads) {
+    const auto further = [](float touch, float other) {
+        return std::abs(other) > std::abs(touch) ? other : touch;
+    };
+    inputs.throttleInput = further(inputs.throttleInput, fromKeysAndPads.throttleInput);
+    inputs.brakeInput = further(inputs.brakeInput, fromKeysAndPads.brakeInput);
+    inputs.steerInput = further(inputs.steerInput, fromKeysAndPads.steerInput);
+    inputs.handbrakeInput = further(inputs.handbrakeInput, fromKeysAndPads.handbrakeInput);
+    inputs.nosInput = further(inputs.nosInput, fromKeysAndPads.nosInput);
 }
 
 VKTA_InputActions& VKTA_InputManager::Actions() {
@@ -90,15 +111,15 @@ VKTA_InputActions& VKTA_InputManager::Actions() {
     return *newInputSystemActions;
 }
 
-void VKTA_InputManager::ReadActions() {
+VKTA_Inputs VKTA_InputManager::ReadActions() {
     const VKTA_InputActions& actions = Actions();
-    inputs = {.throttleInput = actions.Vehicle.Throttle.Value(),
-              .brakeInput = actions.Vehicle.Brake.Value(),
-              .steerInput = actions.Vehicle.Steering.Value(),
-              .handbrakeInput = actions.Vehicle.Handbrake.Value(),
-              .clutchInput = actions.Vehicle.Clutch.Value(),
-              .nosInput = actions.Vehicle.NOS.Value(),
-              .mouseInput = actions.Camera.Orbit.Vector()};
+    return {.throttleInput = actions.Vehicle.Throttle.Value(),
+            .brakeInput = actions.Vehicle.Brake.Value(),
+            .steerInput = actions.Vehicle.Steering.Value(),
+            .handbrakeInput = actions.Vehicle.Handbrake.Value(),
+            .clutchInput = actions.Vehicle.Clutch.Value(),
+            .nosInput = actions.Vehicle.NOS.Value(),
+            .mouseInput = actions.Camera.Orbit.Vector()};
 }
 
 void VKTA_InputManager::ReadMobileControls() {
@@ -111,15 +132,15 @@ void VKTA_InputManager::ReadMobileControls() {
     }
 }
 
-void VKTA_InputManager::ReadNamedAxes() {
+VKTA_Inputs VKTA_InputManager::ReadNamedAxes() {
     NamedAxes& axes = Axes();
-    inputs = {.throttleInput = Clamp01(axes.Value("VKTA_Throttle")),
-              .brakeInput = Clamp01(-axes.Value("VKTA_Brake")),
-              .steerInput = Clamp(axes.Value("VKTA_Steering"), -1.0f, 1.0f),
-              .handbrakeInput = Clamp01(axes.Value("VKTA_Handbrake")),
-              .clutchInput = Clamp01(axes.Value("VKTA_Clutch")),
-              .nosInput = Clamp01(axes.Value("VKTA_Nos")),
-              .mouseInput = {axes.Raw("Mouse X"), axes.Raw("Mouse Y")}};
+    return {.throttleInput = Clamp01(axes.Value("VKTA_Throttle")),
+            .brakeInput = Clamp01(-axes.Value("VKTA_Brake")),
+            .steerInput = Clamp(axes.Value("VKTA_Steering"), -1.0f, 1.0f),
+            .handbrakeInput = Clamp01(axes.Value("VKTA_Handbrake")),
+            .clutchInput = Clamp01(axes.Value("VKTA_Clutch")),
+            .nosInput = Clamp01(axes.Value("VKTA_Nos")),
+            .mouseInput = {axes.Raw("Mouse X"), axes.Raw("Mouse Y")}};
 }
 
 void VKTA_InputManager::ReadCommandKeys() const {

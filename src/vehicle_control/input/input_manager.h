@@ -96,9 +96,11 @@ private:
     void OnFrame() override;
 
     static VKTA_InputActions& Actions();
-    void ReadActions();
+    VKTA_Inputs ReadKeysAndPads() const;
+    static VKTA_Inputs ReadActions();
     void ReadMobileControls();
-    void ReadNamedAxes();
+    void AddDriving(const VKTA_Inputs& fromKeysAndPads);
+    static VKTA_Inputs ReadNamedAxes();
     void ReadCommandKeys() const;
 
     /// Made on first use, and kept for the run.

@@ -84,6 +84,23 @@ TEST_F(MobileControlsTest, SeveralFingersAddUpInTheRecord) {
     EXPECT_EQ(Record().steerInput, 0);
 }
 
+TEST_F(MobileControlsTest, KeysAndThePadKeepDrivingBesideThem) {
+    for (const bool actionMap : {true, false}) {
+        SCOPED_TRACE(fmt::format("action map {}", actionMap));
+        StartWith(Type::TouchScreen);
+        VKTA_Settings::Instance().useNewInputSystem = actionMap;
+        HoldFor(Key::W, 4.0f);
+        EXPECT_GT(GroundSpeed(), 30.0f);
+
+        Input().Feed(GamepadAxisEvent{GamepadAxis::LeftX, -1});
+        PutFinger(0, CentreOf("TouchHandbrake"));
+        RunSeconds(0.3f);
+        EXPECT_EQ(Record().steerInput, -1);
+        EXPECT_EQ(Record().handbrakeInput, 1) << "the finger still counts";
+        Input().Feed(GamepadAxisEvent{GamepadAxis::LeftX, 0});
+    }
+}
+
 TEST_F(MobileControlsTest, AWidgetThatIsHiddenWhileHeldStopsSteering) {
     StartWith(Type::TouchScreen);
     PutFinger(0, CentreOf("TouchLeft"));
