@@ -32,8 +32,7 @@ void ZK_OptionsManager::OnEnable() {
     ShowValue(low, Quality().Level() == 0);
     ShowValue(med, Quality().Level() == 1);
     ShowValue(high, Quality().Level() == 2);
-    ShowValue(antiAliasing, saved::AntiAliasing());
-    ShowValue(shadows, saved::Shadows());
+    ShowRenderingSwitches();
     ShowValue(drawDistance, static_cast<float>(saved::DrawDistance()));
     ShowValue(masterVolume, saved::MasterVolume());
     ShowValue(musicVolume, saved::MusicVolume());
@@ -46,6 +45,20 @@ void ZK_OptionsManager::ShowControllerType(int type) const {
         ShowValue(steerinwheel, controller == MobileController::Gyro);
         ShowValue(joystick, controller == MobileController::Joystick);
     }
+}
+
+// A switch that the level leaves nothing to switch shows off and cannot be changed; the choice is kept for a
+// level that offers it.
+void ZK_OptionsManager::ShowRenderingSwitches() const {
+    const auto show = [](Toggle* toggle, bool chosen, bool offered) {
+        if (toggle != nullptr) {
+            toggle->SetOnWithoutNotify(chosen && offered);
+            toggle->interactable = offered;
+        }
+    };
+    const int level = Quality().Level();
+    show(shadows, saved::Shadows(), QualitySettings::OffersShadows(level));
+    show(antiAliasing, saved::AntiAliasing(), QualitySettings::OffersAntiAliasing(level));
 }
 
 void ZK_OptionsManager::SetControllerType(Toggle& toggle) {
@@ -72,6 +85,7 @@ void ZK_OptionsManager::SetQuality(Toggle& toggle) {
         for (Toggle* choice : {low, med, high}) {
             ShowValue(choice, false);
         }
+        ShowRenderingSwitches();
     }
     OnUpdate();
 }

@@ -44,6 +44,7 @@ private:
     void OnEnable() override;
 
     void ShowControllerType(int type) const;
+    void ShowRenderingSwitches() const;
     void StoreSwitch(std::string_view key, const Toggle& toggle);
 
     static inline Ref<ZK_OptionsManager> _instance;

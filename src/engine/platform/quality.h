@@ -13,6 +13,10 @@ public:
     bool shadows = true;
     bool antiAliasing = true;
 
+    /// What a level draws before the switches have their say.
+    static constexpr bool OffersShadows(int level) { return level >= 1; }
+    static constexpr bool OffersAntiAliasing(int level) { return level >= 2; }
+
     int Level() const { return level; }
     void SetLevel(int newLevel) { level = ClampInt(newLevel, 0, levelCount - 1); }
 

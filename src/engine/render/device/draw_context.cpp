@@ -1,5 +1,8 @@
 #include "engine/render/device/draw_context.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/platform/quality.h"
 #include "engine/render/render_scene.h"
 
@@ -24,6 +27,14 @@ QualityProfile QualityProfile::Current() {
          .blendsMipmaps = true,
          .smallestDetail = 0.002f},
     }};
+    static_assert(
+        std::ranges::all_of(
+            std::views::iota(0, QualitySettings::levelCount),
+            [](int level) {
+                return QualitySettings::OffersShadows(level) == (levels[level].shadowMapSize > 0) &&
+                       QualitySettings::OffersAntiAliasing(level) == levels[level].smoothsEdges;
+            }),
+        "the options show the shadow and smoothing switches by what QualitySettings says a level offers");
     QualityProfile profile = levels[Quality().Level()];
     profile.shadowMapSize = Quality().shadows ? profile.shadowMapSize : 0;
     profile.smoothsEdges = profile.smoothsEdges && Quality().antiAliasing;
