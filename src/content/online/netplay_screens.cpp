@@ -2,6 +2,7 @@
 
 #include "content/cars/cars.h"
 #include "content/online/online_widgets.h"
+#include "content/screens/driving_hud.h"
 #include "engine/platform/quality.h"
 #include "online/vehicle/netplay_demo.h"
 #include "online/vehicle/netplay_manager.h"
@@ -134,8 +135,7 @@ void AddDemoChoices(SceneObject& panel, Demo& demo, VKTA_Demo& respawner) {
                     Bind(demo, &Demo::SetBehavior));
     handling.onValueChanged.Subscribe(demo, &Demo::InitBehavior);
     if (settings.mobileControllerEnabled) {
-        DropdownRow(panel, "Steering", {"Buttons", "Tilting", "Wheel", "Stick"},
-                    Bind(demo, &Demo::SetMobileController))
+        DropdownRow(panel, "Steering", SteeringChoiceNames(), Bind(demo, &Demo::SetMobileController))
             .SetValueWithoutNotify(static_cast<int>(settings.mobileController));
     }
     DropdownRow(panel, "Quality", {"Low", "Medium", "High"}, Bind(demo, &Demo::SetQuality))

@@ -91,10 +91,14 @@ void AddTouchOptions(SceneObject& column) {
         details.SetActive(on);
     });
 
-    Dropdown& steering = DropdownRow(details, "Steering", {"Buttons", "Tilting", "Wheel", "Stick"});
+    Dropdown& steering = DropdownRow(details, "Steering", SteeringChoiceNames());
     auto& selector = steering.Object().Add<VKTA_UI_SetMobileController>();
     steering.onValueChanged.Subscribe(selector, &VKTA_UI_SetMobileController::SetMobileController);
     AddTiltSlider(details);
+}
+
+std::vector<std::string> SteeringChoiceNames() {
+    return {"Buttons", "Tilting", "Wheel", "Stick"};
 }
 
 Button& AsDashboardButton(Button& button, Command type) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/scene_object.h"
 
 namespace driftline {
@@ -12,5 +15,8 @@ SceneObject& AddDrivingHud();
 /// Rows for a pause or options column. They switch the on-screen controls on and off and choose how they
 /// steer.
 void AddTouchOptions(SceneObject& column);
+
+/// What every menu calls the ways of steering on screen, in the order of VKTA_Settings::MobileController.
+std::vector<std::string> SteeringChoiceNames();
 
 }  // namespace driftline

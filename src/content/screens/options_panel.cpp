@@ -4,6 +4,7 @@
 #include "career/saved_progress.h"
 #include "career/ui/slider_text_reader.h"
 #include "content/kit/widgets.h"
+#include "content/screens/driving_hud.h"
 #include "vehicle/settings.h"
 
 namespace driftline {
@@ -14,6 +15,7 @@ constexpr float sideWidth = 430.0f;
 constexpr SliderRange drawDistanceRange{.min = 100, .max = 600, .wholeNumbers = true};
 
 using Options = ZK_OptionsManager;
+using MobileController = VKTA_Settings::MobileController;
 
 /// Hands the control itself to the operation whenever the player changes it.
 template <class Control>
@@ -69,10 +71,14 @@ void AddSoundOptions(SceneObject& side, Options& options) {
 
 SceneObject& AddSteeringChoices(SceneObject& body, Options& options) {
     SceneObject& row = Row(body, "ControllerTypes");
-    options.touch = AddChoice(row, "Touchscreen", "Arrows", options, &Options::SetControllerType);
-    options.steerinwheel = AddChoice(row, "Accelerometer", "Tilt", options, &Options::SetControllerType);
-    AddChoice(row, "SteeringWheel", "Wheel", options, &Options::SetControllerType);
-    options.joystick = AddChoice(row, "Joystick", "Stick", options, &Options::SetControllerType);
+    const std::vector<std::string> texts = SteeringChoiceNames();
+    const auto add = [&](std::string_view name, MobileController type) -> Toggle& {
+        return AddChoice(row, name, texts[static_cast<int>(type)], options, &Options::SetControllerType);
+    };
+    options.touch = add("Touchscreen", MobileController::TouchScreen);
+    options.steerinwheel = add("Accelerometer", MobileController::Gyro);
+    add("SteeringWheel", MobileController::SteeringWheel);
+    options.joystick = add("Joystick", MobileController::Joystick);
     // The options manager lights no toggle for the wheel, and none at all while touch controls are off.
     row.Child(saved::ControllerType())->Get<Toggle>()->SetOn(true);
     return row;
