@@ -2,10 +2,13 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 
 #include "career/saved_progress.h"
 #include "content/content.h"
 #include "content/places/places.h"
+#include "engine/app/window.h"
 #include "engine/platform/quality.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/renderer.h"
@@ -80,21 +83,16 @@ void LaunchToFirstFrame(benchmark::State& state) {
     }
 }
 
-/// At 1280x720, every frame drawn and finished. The argument is the quality level, with all that it offers
-/// switched on. The peak memory is the whole process's, so run one case at a time to see its own.
-void Drawing(benchmark::State& state, std::string_view scene) {
-    const OffscreenContext context;
-    Renderer renderer;
-    CityDrive drive(scene);
-    Quality().SetLevel(static_cast<int>(state.range(0)));
-    Quality().shadows = Quality().antiAliasing = true;
+/// Runs and draws a frame of the drive.
+using DrawnFrame = std::function<void()>;
+
+void MeasureFrames(benchmark::State& state, const CityDrive& drive, const Renderer& renderer,
+                   const DrawnFrame& frame) {
     std::vector<double> seconds;
     double triangles = 0.0;
-    renderer.DrawOffscreen();
-    for ([[maybe_unused]] auto frame : state) {
+    for ([[maybe_unused]] auto each : state) {
         const Clock::time_point start = Clock::now();
-        drive.RunFrame();
-        renderer.DrawOffscreen();
+        frame();
         seconds.push_back(SecondsSince(start));
         triangles += renderer.LastFrame().triangles;
     }
@@ -110,6 +108,47 @@ void Drawing(benchmark::State& state, std::string_view scene) {
     state.counters["km/h"] = drive.MeanSpeed();
     state.counters["triangles"] = triangles / Count(seconds);
     state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void AtLevel(const benchmark::State& state) {
+    Quality().SetLevel(static_cast<int>(state.range(0)));
+    Quality().shadows = Quality().antiAliasing = true;
+}
+
+/// At 1280x720, every frame drawn and finished. The argument is the quality level, with all that it offers
+/// switched on. The peak memory is the whole process's, so run one case at a time to see its own.
+void Drawing(benchmark::State& state, std::string_view scene) {
+    const OffscreenContext context;
+    Renderer renderer;
+    CityDrive drive(scene);
+    AtLevel(state);
+    renderer.DrawOffscreen();
+    MeasureFrames(state, drive, renderer, [&] {
+        drive.RunFrame();
+        renderer.DrawOffscreen();
+    });
+}
+
+/// As Drawing, but shown in a window of the desktop, as a player sees it. With no desktop it is skipped.
+void DrawingInWindow(benchmark::State& state) {
+    CityDrive drive;
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>("Driftline");
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    Renderer renderer;
+    AtLevel(state);
+    renderer.DrawToWindow();
+    window->Present();
+    MeasureFrames(state, drive, renderer, [&] {
+        window->PollEvents();
+        drive.RunFrame();
+        renderer.DrawToWindow();
+        window->Present();
+    });
 }
 
 /// One iteration is one second of the game.
@@ -164,6 +203,7 @@ void OnePassAtEachQuality(benchmark::internal::Benchmark* cases) {
 BENCHMARK(LaunchToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Drawing, City, "City")->Apply(OnePassAtEachQuality);
 BENCHMARK_CAPTURE(Drawing, CityNight, "CityNight")->Apply(OnePassAtEachQuality);
+BENCHMARK(DrawingInWindow)->Apply(OnePassAtEachQuality);
 BENCHMARK(WithoutDrawing)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(CostPerTrafficCar)->Iterations(1)->Unit(benchmark::kMillisecond);
 

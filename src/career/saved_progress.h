@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/quality.h"
+
 namespace driftline {
 
 /// The career's global keys in the settings store.
@@ -16,7 +18,7 @@ inline constexpr std::string_view multiplayer = "Multiplayer";
 inline constexpr std::string_view masterVolume = "MasterVolume";
 inline constexpr std::string_view musicVolume = "MusicVolume";
 inline constexpr std::string_view controllerType = "ControllerType";
-inline constexpr std::string_view qualityLevel = "QualityLevel";
+inline constexpr std::string_view qualityLevel = QualitySettings::storeKey;
 inline constexpr std::string_view drawDistance = "DrawDistance";
 inline constexpr std::string_view antiAliasing = "AntiAliasing";
 inline constexpr std::string_view shadows = "Shadows";

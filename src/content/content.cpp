@@ -6,6 +6,7 @@
 #include "content/people/walkers.h"
 #include "content/scenes/scene_builders.h"
 #include "content/weapons/player.h"
+#include "engine/platform/quality.h"
 #include "engine/scene/scenes.h"
 
 namespace driftline {
@@ -32,6 +33,7 @@ constexpr SceneEntry sceneTable[] = {
     {11, "TamselCity", BuildTamselCityScene},
     {12, "Boot", BuildBootScene},
     {13, "Loading", BuildLoadingScene},
+    {14, "QualityTrial", BuildQualityTrialScene},
 };
 
 void RegisterAssets() {
@@ -49,6 +51,7 @@ void RegisterContent() {
     for (const SceneEntry& scene : sceneTable) {
         Scenes::Register(scene.index, scene.name, scene.build);
     }
+    Quality().measuredScene = "QualityTrial";
 }
 
 }  // namespace driftline

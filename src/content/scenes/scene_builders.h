@@ -18,6 +18,8 @@ void BuildBikeParkScene();
 void BuildTamselCityScene();
 void BuildBootScene();
 void BuildLoadingScene();
+/// The city as a player drives it, with no career around it, for a first start to judge the machine by.
+void BuildQualityTrialScene();
 
 /// For a career level, or a scene that leads to one. Started with --scene there is no room to be in, and
 /// online the level would turn straight back.

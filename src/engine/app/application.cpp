@@ -8,6 +8,7 @@
 
 #include "engine/app/command_line.h"
 #include "engine/app/frame_clock.h"
+#include "engine/app/quality_fit.h"
 #include "engine/app/window.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/process.h"
@@ -27,6 +28,21 @@ std::string DefaultDataFolder() {
     };
     const std::filesystem::path dataHome = folderIn("XDG_DATA_HOME");
     return (dataHome.is_absolute() ? dataHome : folderIn("HOME") / ".local/share") / "driftline";
+}
+
+/// Frames as the game plays them, with no wait between them.
+void FitQuality(GameRun& run, Window& window) {
+    Renderer renderer;
+    FrameClock clock;
+    double lastFrame = 1.0 / 60.0;
+    FitQualityOnFirstStart([&] {
+        window.PollEvents();
+        run.RunFrame(lastFrame);
+        renderer.DrawToWindow();
+        window.Present();
+        lastFrame = clock.Tick();
+        return lastFrame;
+    });
 }
 
 void RunFrames(GameRun& run, Window& window) {
@@ -54,7 +70,7 @@ void Play(LaunchOptions options, const RegisterGame& registerGame) {
     Window window("Driftline");
     run.BeforeLayout([&window] { window.ApplyScreenState(); });
     PlaySoundThrough(AudioDevice::Open());
-    run.Start();
+    run.Start([&run, &window] { FitQuality(run, window); });
     RunFrames(run, window);
 }
 

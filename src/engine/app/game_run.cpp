@@ -29,8 +29,11 @@ GameRun::GameRun(LaunchOptions launchOptions, const RegisterGame& registerGame, 
     ChooseScene();
 }
 
-void GameRun::Start() {
+void GameRun::Start(const std::function<void()>& beforeFirstScene) {
     Store().Open(options.dataFolder);
+    if (beforeFirstScene) {
+        beforeFirstScene();
+    }
     Process().launching = true;
     Scenes::LoadNow(options.scene);
     Process().launching = false;

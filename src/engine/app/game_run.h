@@ -19,8 +19,9 @@ public:
     /// Touches no file. Throws UsageError for an unknown scene.
     GameRun(LaunchOptions options, const RegisterGame& registerGame, Pace pace);
 
-    /// Opens the saved game and wakes the first scene.
-    void Start();
+    /// Opens the saved game and wakes the first scene. `beforeFirstScene` runs in between, with the saved
+    /// game at hand.
+    void Start(const std::function<void()>& beforeFirstScene = {});
     void RunFrame(double seconds) { world.RunFrame(seconds); }
     /// Gives `fitScreen` its turn in every frame: after the game has said what it wants of the screen, and
     /// before the interface is laid out on it. Call this before Start.

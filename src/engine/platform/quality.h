@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/per_run.h"
 #include "engine/core/scalar.h"
 
@@ -8,10 +11,15 @@ namespace driftline {
 class QualitySettings {
 public:
     static constexpr int levelCount = 3;
+    /// Where the player's choice of level is stored.
+    static constexpr std::string_view storeKey = "QualityLevel";
 
     /// The player's switches. They can turn off what a level offers, not add to it.
     bool shadows = true;
     bool antiAliasing = true;
+    /// The scene by which a first start judges what this machine can draw; none for keeping the highest
+    /// level.
+    std::string measuredScene;
 
     /// What a level draws before the switches have their say.
     static constexpr bool OffersShadows(int level) { return level >= 1; }
