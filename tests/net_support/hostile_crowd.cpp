@@ -26,6 +26,9 @@ bool Intruder::TrySend(const Request& request, Delivery delivery) {
         return false;
     }
     transport->Send(server, bytes, delivery);
+    awaitsRoom =
+        awaitsRoom || std::holds_alternative<EnterRoom>(request) || std::holds_alternative<ExitRoom>(request);
+    ++sent;
     return true;
 }
 
@@ -36,10 +39,23 @@ void Intruder::Pump() {
             server = event.peer;
         } else if (event.kind == TransportEvent::Kind::Closed) {
             closed = true;
-        } else if (event.bytes.size() > 1 && event.bytes[0] == Notice(RoomEntered{}).index()) {
-            number = std::get<RoomEntered>(DecodeNotice(event.bytes).value()).number;
+        } else {
+            Hear(event.bytes);
         }
     }
+}
+
+/// Decodes only what tells it where it is, because it hears a lot.
+void Intruder::Hear(ByteView bytes) {
+    const auto kind = bytes.empty() ? std::variant_npos : std::size_t{bytes[0]};
+    if (kind == Notice(RoomEntered{}).index()) {
+        number = std::get<RoomEntered>(DecodeNotice(bytes).value()).number;
+    } else if (kind == Notice(RoomExited{}).index()) {
+        number = 0;
+    } else if (kind != Notice(RoomRefused{}).index()) {
+        return;
+    }
+    awaitsRoom = false;
 }
 
 HostileCrowd::HostileCrowd(const NetAddress& server, int count) {
@@ -64,7 +80,7 @@ void HostileCrowd::EnterRooms(const std::function<EnterRoom(int index)>& request
             if (!asked[i] && intruder.IsWelcomed()) {
                 asked[i] = intruder.TrySend(request(static_cast<int>(i)));
             }
-            answered += intruder.Number() != 0 || !intruder.IsConnected() ? 1 : 0;
+            answered += (asked[i] && !intruder.AwaitsRoom()) || !intruder.IsConnected() ? 1 : 0;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -92,10 +108,10 @@ void HostileCrowd::Run(const Act& act, double readingPause) {
     double nextReading = 0.0;
     while (!stop) {
         const bool reads = SteadySeconds() >= nextReading;
-        for (const auto& intruder : intruders) {
-            act(*intruder);
+        for (std::size_t i = 0; i < intruders.size(); ++i) {
+            act(*intruders[i], static_cast<int>(i));
             if (reads) {
-                intruder->Pump();
+                intruders[i]->Pump();
             }
         }
         if (reads) {

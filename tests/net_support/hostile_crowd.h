@@ -18,8 +18,12 @@ public:
 
     bool IsWelcomed() const { return server != 0; }
     bool IsConnected() const { return !closed; }
-    /// In the room it entered last, or 0.
+    /// In the room it is in, or 0.
     int Number() const { return number; }
+    /// Has asked to enter or leave a room, and has not yet heard the answer.
+    bool AwaitsRoom() const { return awaitsRoom; }
+    /// Of the requests that it has sent.
+    int Sent() const { return sent; }
 
     /// Sends only when the allowance can pay for it. Gives whether it did.
     bool TrySend(const net::Request& request, net::Delivery delivery = net::Delivery::Reliable);
@@ -27,10 +31,14 @@ public:
     void Pump();
 
 private:
+    void Hear(net::ByteView bytes);
+
     std::unique_ptr<net::Transport> transport;
     net::PeerId server = 0;
     bool closed = false;
+    bool awaitsRoom = false;
     int number = 0;
+    int sent = 0;
     // In bytes, charged as a sender is charged for its requests: the packet and an overhead for each one.
     net::Allowance reliable{64e3, 512e3};
     net::Allowance unreliable{256e3, 512e3};
@@ -40,7 +48,7 @@ private:
 /// not held up by them.
 class HostileCrowd {
 public:
-    using Act = std::function<void(Intruder& intruder)>;
+    using Act = std::function<void(Intruder& intruder, int index)>;
 
     HostileCrowd(const NetAddress& server, int count);
     ~HostileCrowd();

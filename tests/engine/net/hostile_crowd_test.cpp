@@ -36,7 +36,7 @@ TEST_F(HostileCrowdTest, KeepsHonestPlayersTogetherInARoomThatTheOthersFloodWith
     const int car = talker.Spawn("coupe");
     HostileCrowd crowd(address, NetLimits::playersPerRoom - 2);
     crowd.EnterRooms([](int) { return EnterRoom{Mode::Join, "Busy"}; });
-    crowd.Start([](Intruder& intruder) {
+    crowd.Start([](Intruder& intruder, int) {
         while (intruder.TrySend(Chat("x", ""))) {
         }
     });
@@ -66,7 +66,7 @@ TEST_F(HostileCrowdTest, SendsTheRoomListOnlyAsOftenAsItIsPaidFor) {
                              .listedProperties = {"scene"}};
     HostileCrowd holders(address, rooms);
     holders.EnterRooms([&](int index) { return EnterRoom{Mode::Create, std::to_string(index), listed}; });
-    holders.Start([](Intruder&) {});
+    holders.Start([](Intruder&, int) {});
 
     RemotePlayer reader(address, "Reader");
     std::size_t listBytes = 0;

@@ -134,6 +134,7 @@ public:
     }
 
     std::size_t TotalBacklog() const { return totalBacklog; }
+    std::size_t TakeLargestBacklog() { return std::exchange(largestBacklog, totalBacklog); }
 
     void Close(ENetPeer& peer, DisconnectCause cause) {
         Forget(peer);
@@ -187,6 +188,7 @@ private:
         }
         SlotOf(peer).backlog += bytes.size() + packetOverhead;
         totalBacklog += bytes.size() + packetOverhead;
+        largestBacklog = std::max(largestBacklog, totalBacklog);
         packet->userData = &SlotOf(peer);
         packet->freeCallback = [](ENetPacket* done) {
             Slot& slot = *static_cast<Slot*>(done->userData);
@@ -227,6 +229,7 @@ private:
     std::vector<TransportEvent> events;
     std::size_t waitingLimit;
     std::size_t totalBacklog = 0;
+    std::size_t largestBacklog = 0;
     PeerId lastId = 0;
     double nextSweep = 0.0;
 };
@@ -291,6 +294,10 @@ void Transport::Send(PeerId peer, ByteView bytes, Delivery delivery) {
 
 std::size_t Transport::QueuedBytes() const {
     return host->TotalBacklog();
+}
+
+std::size_t Transport::TakeLargestQueue() {
+    return host->TakeLargestBacklog();
 }
 
 void Transport::Flush() {

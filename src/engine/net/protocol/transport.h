@@ -50,6 +50,8 @@ public:
     void Flush();
     /// What the peers have not yet taken, counting an overhead for each packet.
     std::size_t QueuedBytes() const;
+    /// The most that was queued since the last call.
+    std::size_t TakeLargestQueue();
     /// No further event comes from that peer.
     void Close(PeerId peer, DisconnectCause cause);
 

@@ -22,7 +22,7 @@ constexpr auto gatheringPause = 1ms;
 
 // The allocator keeps the pages of a queue that has drained, unless it is asked to give them back.
 constexpr double secondsBetweenTrims = 2.0;
-constexpr std::size_t queueWorthTrimming = 8 << 20;
+constexpr std::size_t drainWorthTrimming = 1 << 20;
 
 }  // namespace
 
@@ -56,15 +56,12 @@ void Server::Run(const std::atomic<bool>& stop) {
 }
 
 void Server::ReturnMemory() {
-    const std::size_t queued = transport->QueuedBytes();
-    largestQueue = std::max(largestQueue, queued);
     if (SteadySeconds() < nextTrim) {
         return;
     }
     nextTrim = SteadySeconds() + secondsBetweenTrims;
-    if (largestQueue >= queueWorthTrimming && queued < largestQueue / 4) {
+    if (transport->TakeLargestQueue() - transport->QueuedBytes() >= drainWorthTrimming) {
         malloc_trim(0);
-        largestQueue = queued;
     }
 }
 

@@ -46,7 +46,6 @@ private:
     Reporter report;
     Service service;
     double startedAt = SteadySeconds();
-    std::size_t largestQueue = 0;
     double nextTrim = 0.0;
 };
 
