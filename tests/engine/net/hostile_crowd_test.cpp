@@ -69,15 +69,18 @@ TEST_F(HostileCrowdTest, SendsTheRoomListOnlyAsOftenAsItIsPaidFor) {
     holders.Start([](Intruder&, int) {});
 
     RemotePlayer reader(address, "Reader");
-    std::size_t listBytes = 0;
-    for (int i = 0; i < 40 && !reader.Ending(); ++i) {
+    double listBytes = 0.0;
+    const double start = SteadySeconds();
+    for (int i = 0; i < 100 && !reader.Ending(); ++i) {
         reader.Send(EnterLobby{});
         for (const RoomList& list : reader.Take<RoomList>()) {
-            listBytes += Encode(list).size();
+            listBytes += static_cast<double>(Encode(list).size());
         }
     }
-    EXPECT_GT(listBytes, 0U);
-    EXPECT_LT(listBytes, 512e3);
+    // The allowance of requests: a burst, and then so much a second.
+    EXPECT_GT(listBytes, 0.0);
+    EXPECT_LT(listBytes, 512e3 + 64e3 * (SteadySeconds() - start));
+    EXPECT_EQ(reader.Ending(), DisconnectCause::DroppedByServer);
 }
 
 TEST_F(HostileCrowdTest, GivesEachNicknameInARoomOnceWithoutHiddenCharacters) {
