@@ -1,12 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
-#include <sys/resource.h>
-
-#include <fstream>
 
 #include "engine/net/protocol/codec.h"
 #include "engine/net/protocol/transport.h"
 #include "engine/net/protocol/view_id.h"
+#include "net/process_measures.h"
 #include "net_support/child_process.h"
 
 namespace driftline::net {
@@ -135,36 +132,6 @@ void Drive(std::span<Driver> drivers) {
     }
 }
 
-double ProcessorSeconds(int process) {
-    clockid_t clock{};
-    timespec used{};
-    clock_getcpuclockid(process, &clock);
-    clock_gettime(clock, &used);
-    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
-}
-
-double PeakMebibytes(int process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kibibytes = 0.0;
-    status >> kibibytes;
-    return kibibytes / 1024.0;
-}
-
-double Milliseconds(std::vector<double>& delays, double percentile) {
-    const auto rank = delays.begin() + static_cast<std::ptrdiff_t>(percentile / 100.0 * Count(delays));
-    std::ranges::nth_element(delays, rank);
-    return *rank * 1000.0;
-}
-
-void AllowManySockets() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-}
-
 /// A real driftline-server under full rooms of players who each stream a car and make a call a second.
 void ServerUnderLoad(benchmark::State& state) {
     AllowManySockets();
@@ -180,7 +147,7 @@ void ServerUnderLoad(benchmark::State& state) {
         Drive(drivers);
     }
     state.counters["server_cores"] = (ProcessorSeconds(server.Id()) - usedBefore) / drivingSeconds;
-    state.counters["server_MiB"] = PeakMebibytes(server.Id());
+    state.counters["server_MiB"] = Mebibytes(server.Id(), "VmHWM:");
     state.counters["updates_sent"] = static_cast<double>(tally.updatesSent);
     state.counters["updates_lost"] =
         static_cast<double>(tally.updatesSent * (playersPerRoom - 1) - Count(tally.delays));

@@ -128,6 +128,7 @@ TEST_F(ServerTest, DropsAHostilePeerWithAReasonWhileTheRoomPlaysOn) {
         {Encode(Relayed<Call>{1, 0.0, {sceneView, "Forged"}}), "malformed"},
         {Bytes{}, "malformed"},
     };
+    std::vector<std::string> reports;
     for (const auto& [attack, reason] : attacks) {
         SCOPED_TRACE(reason);
         RemotePlayer hostile(address);
@@ -137,9 +138,13 @@ TEST_F(ServerTest, DropsAHostilePeerWithAReasonWhileTheRoomPlaysOn) {
 
         EXPECT_EQ(hostile.Ending(), DisconnectCause::DroppedByServer);
         const std::vector<Notice> heard = host.TakeAll();
-        EXPECT_THAT(server->TakeReports(), Contains(HasSubstr(reason)));
+        std::ranges::copy(server->TakeReports(), std::back_inserter(reports));
         ASSERT_EQ(heard.size(), 1U);
         EXPECT_TRUE(std::holds_alternative<PlayerLeft>(heard[0]));
+    }
+    // A reason that comes again is only counted.
+    for (const auto& [attack, reason] : attacks) {
+        EXPECT_THAT(reports, Contains(HasSubstr(reason)));
     }
     guest.Enter("Dock");
     EXPECT_THAT(Story(guest), ElementsAre("coupe"));

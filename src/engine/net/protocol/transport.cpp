@@ -24,6 +24,10 @@ constexpr std::size_t eventsPerPoll = 1024;
 constexpr std::size_t packetOverhead = 192;
 constexpr std::size_t backlogThatSkipsUnreliable = 128 << 10;
 constexpr std::size_t backlogThatCloses = 4 << 20;
+// What all peers together have not yet taken. Beyond the second, a peer that holds more than its share of it
+// is closed: it is the one that does not read.
+constexpr std::size_t totalThatSkipsUnreliable = 24 << 20;
+constexpr std::size_t totalThatCloses = 48 << 20;
 // What has arrived ahead of a missing packet.
 constexpr std::size_t waitingPackets = 4096;
 constexpr std::size_t waitingPacketsAtServer = 512;
@@ -76,10 +80,11 @@ public:
     struct Slot {
         PeerId id = 0;  ///< 0 while nobody is connected.
         std::size_t backlog = 0;
+        std::size_t* total = nullptr;  ///< Of all slots.
     };
 
     Host(ENetHost* enet, std::size_t waitingLimit)
-        : enet(enet), slots(enet->peerCount), waitingLimit(waitingLimit) {}
+        : enet(enet), slots(enet->peerCount, Slot{.total = &totalBacklog}), waitingLimit(waitingLimit) {}
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -117,15 +122,19 @@ public:
     }
 
     void Send(ENetPeer& peer, ByteView bytes, Delivery delivery) {
-        std::size_t& backlog = SlotOf(peer).backlog;
-        if (backlog > backlogThatCloses) {
+        const std::size_t backlog = SlotOf(peer).backlog;
+        const bool crowded = totalBacklog > totalThatCloses && backlog > totalThatCloses / peers.size();
+        if (backlog > backlogThatCloses || crowded) {
             Drop(peer);
         } else if (delivery == Delivery::Reliable) {
             Queue(peer, bytes, ENET_PACKET_FLAG_RELIABLE);
-        } else if (backlog <= backlogThatSkipsUnreliable) {
+        } else if (backlog <= backlogThatSkipsUnreliable && totalBacklog <= totalThatSkipsUnreliable) {
             Queue(peer, bytes, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
         }
     }
+
+    std::size_t TotalBacklog() const { return totalBacklog; }
+    std::size_t TakeLargestBacklog() { return std::exchange(largestBacklog, totalBacklog); }
 
     void Close(ENetPeer& peer, DisconnectCause cause) {
         Forget(peer);
@@ -178,9 +187,13 @@ private:
             return;
         }
         SlotOf(peer).backlog += bytes.size() + packetOverhead;
+        totalBacklog += bytes.size() + packetOverhead;
+        largestBacklog = std::max(largestBacklog, totalBacklog);
         packet->userData = &SlotOf(peer);
         packet->freeCallback = [](ENetPacket* done) {
-            static_cast<Slot*>(done->userData)->backlog -= done->dataLength + packetOverhead;
+            Slot& slot = *static_cast<Slot*>(done->userData);
+            slot.backlog -= done->dataLength + packetOverhead;
+            *slot.total -= done->dataLength + packetOverhead;
         };
         if (enet_peer_send(&peer, 0, packet) != 0) {
             enet_packet_destroy(packet);
@@ -215,6 +228,8 @@ private:
     std::unordered_map<PeerId, ENetPeer*> peers;
     std::vector<TransportEvent> events;
     std::size_t waitingLimit;
+    std::size_t totalBacklog = 0;
+    std::size_t largestBacklog = 0;
     PeerId lastId = 0;
     double nextSweep = 0.0;
 };
@@ -275,6 +290,14 @@ void Transport::Send(PeerId peer, ByteView bytes, Delivery delivery) {
     if (ENetPeer* found = host->Find(peer)) {
         host->Send(*found, bytes, delivery);
     }
+}
+
+std::size_t Transport::QueuedBytes() const {
+    return host->TotalBacklog();
+}
+
+std::size_t Transport::TakeLargestQueue() {
+    return host->TakeLargestBacklog();
 }
 
 void Transport::Flush() {

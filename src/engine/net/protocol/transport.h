@@ -48,6 +48,10 @@ public:
     /// Queues until the next Poll or Flush. Does nothing for a peer that has gone.
     void Send(PeerId peer, ByteView bytes, Delivery delivery);
     void Flush();
+    /// What the peers have not yet taken, counting an overhead for each packet.
+    std::size_t QueuedBytes() const;
+    /// The most that was queued since the last call.
+    std::size_t TakeLargestQueue();
     /// No further event comes from that peer.
     void Close(PeerId peer, DisconnectCause cause);
 

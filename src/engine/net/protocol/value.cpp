@@ -11,6 +11,17 @@ bool IsControl(char32_t character) {
     return character < 0x20 || (character >= 0x7F && character < 0xA0);
 }
 
+/// Characters that change how the text around them reads, or show nothing, so that one player's text could
+/// pass for another's.
+bool IsHidden(char32_t character) {
+    const bool marksDirection = character == 0x061C || character == 0x200E || character == 0x200F ||
+                                (character >= 0x202A && character <= 0x202E) ||
+                                (character >= 0x2066 && character <= 0x2069);
+    const bool hasNoWidth = (character >= 0x200B && character <= 0x200D) || character == 0x2060 ||
+                            character == 0x180E || character == 0xFEFF;
+    return marksDirection || hasNoWidth;
+}
+
 }  // namespace
 
 bool IsSound(const NetValue& value) {
@@ -38,7 +49,8 @@ std::string CleanText(std::string_view text, int maxCharacters) {
         const auto validEnd = utf8::find_invalid(next, next + std::min<std::ptrdiff_t>(4, text.end() - next));
         if (validEnd == next) {
             ++next;
-        } else if (const char32_t character = utf8::next(next, validEnd); !IsControl(character)) {
+        } else if (const char32_t character = utf8::next(next, validEnd);
+                   !IsControl(character) && !IsHidden(character)) {
             utf8::append(static_cast<std::uint32_t>(character), std::back_inserter(clean));
             --maxCharacters;
         }

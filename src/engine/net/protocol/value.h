@@ -28,7 +28,8 @@ bool IsSound(const NetValue& value);
 bool AreSound(const NetValues& values);
 bool HaveSameTypes(const NetValues& a, const NetValues& b);
 
-/// Valid UTF-8 on one line: without control characters, and cut after that many characters.
+/// Valid UTF-8 on one line: without control, direction or zero-width characters, and cut after that many
+/// characters.
 std::string CleanText(std::string_view text, int maxCharacters);
 
 }  // namespace driftline

@@ -1,9 +1,24 @@
 #include "engine/net/server/hosted_room.h"
 
+#include <fmt/core.h>
+
 #include "engine/net/protocol/limits.h"
 #include "engine/net/protocol/view_id.h"
 
 namespace driftline::net {
+namespace {
+
+/// A chat line travels as a call's text, so every text of a call is cleaned as a nickname is.
+Call WithCleanTexts(Call call) {
+    for (NetValue& value : call.arguments) {
+        if (auto* text = std::get_if<std::string>(&value)) {
+            *text = CleanText(*text, NetLimits::textBytes);
+        }
+    }
+    return call;
+}
+
+}  // namespace
 
 HostedRoom::HostedRoom(Outlet& outlet, std::string name, RoomOptions wanted)
     : outlet(outlet), name(std::move(name)), options(std::move(wanted)) {
@@ -30,7 +45,7 @@ RoomInfo HostedRoom::Listing() const {
 }
 
 std::optional<JoinFailure> HostedRoom::Obstacle() const {
-    if (!options.isOpen || lastNumber >= ViewIds::highestPlayer) {
+    if (!options.isOpen) {
         return JoinFailure::RoomClosed;
     }
     if (Count(members) >= options.maxPlayers) {
@@ -41,7 +56,7 @@ std::optional<JoinFailure> HostedRoom::Obstacle() const {
 
 void HostedRoom::Admit(PeerId peer, const SetProfile& profile) {
     const bool created = lastNumber == 0;
-    const NetworkPlayer player{TakeNumber(peer), profile.nickname, profile.properties};
+    const NetworkPlayer player{TakeNumber(peer), UniqueNickname(peer, profile.nickname), profile.properties};
     Broadcast(PlayerEntered{player});
     members.push_back({peer, player});
     std::ranges::sort(members, {}, [](const Member& member) { return member.player.number; });
@@ -58,11 +73,53 @@ void HostedRoom::Admit(PeerId peer, const SetProfile& profile) {
 int HostedRoom::TakeNumber(PeerId peer) {
     const auto returning = std::ranges::find(inactive, peer, &Member::peer);
     if (returning == inactive.end()) {
-        return ++lastNumber;
+        lastNumber = FreeNumberAfter(lastNumber);
+        return lastNumber;
     }
     const int number = returning->player.number;
     inactive.erase(returning);
     return number;
+}
+
+/// Numbers count up to the highest and then start again above the master's, so that a newcomer does not take
+/// over as master. Only the number of a player who has left for good comes round again.
+int HostedRoom::FreeNumberAfter(int number) const {
+    const int master = members.empty() ? 0 : members.front().player.number;
+    const auto firstFree = [this](int from, int to) {
+        for (int candidate = from; candidate <= to; ++candidate) {
+            if (!IsNumberTaken(candidate)) {
+                return candidate;
+            }
+        }
+        return 0;
+    };
+    for (const auto& [from, to] : {std::pair(number + 1, ViewIds::highestPlayer),
+                                   std::pair(master + 1, number), std::pair(1, master)}) {
+        if (const int free = firstFree(from, to)) {
+            return free;
+        }
+    }
+    return 0;
+}
+
+bool HostedRoom::IsNumberTaken(int number) const {
+    const auto holds = [number](const Member& member) { return member.player.number == number; };
+    return std::ranges::any_of(members, holds) || std::ranges::any_of(inactive, holds);
+}
+
+/// Another member's nickname comes with a number after it, cut short to make room for that.
+std::string HostedRoom::UniqueNickname(PeerId peer, const std::string& wanted) const {
+    const auto isTaken = [this, peer](const std::string& nickname) {
+        return std::ranges::any_of(members, [&](const Member& member) {
+            return member.peer != peer && member.player.nickname == nickname;
+        });
+    };
+    std::string nickname = wanted;
+    for (int copy = 2; isTaken(nickname); ++copy) {
+        const std::string suffix = fmt::format(" {}", copy);
+        nickname = CleanText(wanted, NetLimits::nicknameLength - Count(suffix)) + suffix;
+    }
+    return nickname;
 }
 
 void HostedRoom::Remove(PeerId peer, bool becomeInactive) {
@@ -83,7 +140,7 @@ void HostedRoom::Remove(PeerId peer, bool becomeInactive) {
 
 void HostedRoom::UpdateProfile(PeerId peer, const SetProfile& profile) {
     NetworkPlayer& player = MemberOf(peer).player;
-    player.nickname = profile.nickname;
+    player.nickname = UniqueNickname(peer, profile.nickname);
     player.properties = profile.properties;
     Broadcast(PlayerChanged{player});
 }
@@ -128,7 +185,7 @@ void HostedRoom::Handle(const Origin& origin, const Call& call) {
     if (!history.HasView(call.viewId)) {
         return;
     }
-    const Relayed<Call> stamped = Stamped(origin, call);
+    const Relayed<Call> stamped = Stamped(origin, WithCleanTexts(call));
     if (call.buffered) {
         history.Add(stamped);
     }

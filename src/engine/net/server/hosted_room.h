@@ -13,6 +13,7 @@ public:
     const std::string& Name() const { return name; }
     bool IsVisible() const { return options.isVisible; }
     bool IsEmpty() const { return members.empty(); }
+    int MemberCount() const { return Count(members); }
     /// As the lobby shows it.
     RoomInfo Listing() const;
     /// Why one more player cannot come in.
@@ -47,6 +48,9 @@ private:
     RoomInfo Info() const;
     Member& MemberOf(PeerId peer);
     int TakeNumber(PeerId peer);
+    int FreeNumberAfter(int number) const;
+    bool IsNumberTaken(int number) const;
+    std::string UniqueNickname(PeerId peer, const std::string& wanted) const;
     bool ActsAsMaster(PeerId peer, std::string_view violation);
     void Broadcast(const Notice& notice, PeerId except = 0, Delivery delivery = Delivery::Reliable);
 

@@ -8,16 +8,21 @@ constexpr std::size_t roomsPerNotice = 48;
 
 }  // namespace
 
-void Lobby::Add(PeerId peer) {
-    visitors.insert(peer);
+std::vector<Bytes> Lobby::EntryNotices() const {
     std::vector<RoomInfo> listings;
     for (const auto& [name, room] : rooms) {
         if (room.IsVisible()) {
             listings.push_back(room.Listing());
         }
     }
-    outlet.Tell(peer, LobbyEntered{});
-    SendAll(peer, ListNotices(listings, true));
+    std::vector<Bytes> notices{Encode(LobbyEntered{})};
+    std::ranges::move(ListNotices(listings, true), std::back_inserter(notices));
+    return notices;
+}
+
+void Lobby::Add(PeerId peer, const std::vector<Bytes>& entryNotices) {
+    visitors.insert(peer);
+    SendAll(peer, entryNotices);
 }
 
 void Lobby::NoteChange(const HostedRoom& room) {

@@ -12,7 +12,9 @@ class Lobby {
 public:
     Lobby(Outlet& outlet, const HostedRooms& rooms) : outlet(outlet), rooms(rooms) {}
 
-    void Add(PeerId peer);
+    /// What a newcomer to the lobby is sent, so that they can be charged for it first.
+    std::vector<Bytes> EntryNotices() const;
+    void Add(PeerId peer, const std::vector<Bytes>& entryNotices);
     void Remove(PeerId peer) { visitors.erase(peer); }
 
     /// Call it while the room is still visible, or visible already.

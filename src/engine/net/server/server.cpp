@@ -1,5 +1,7 @@
 #include "engine/net/server/server.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include "engine/net/protocol/limits.h"
@@ -17,6 +19,10 @@ constexpr int spareConnections = 16;
 // Every turn of the loop walks all connections, so a crowded server lets packets gather between turns.
 constexpr int crowd = 64;
 constexpr auto gatheringPause = 1ms;
+
+// The allocator keeps the pages of a queue that has drained, unless it is asked to give them back.
+constexpr double secondsBetweenTrims = 2.0;
+constexpr std::size_t drainWorthTrimming = 1 << 20;
 
 }  // namespace
 
@@ -44,8 +50,19 @@ void Server::Run(const std::atomic<bool>& stop) {
             transport->Flush();
             std::this_thread::sleep_for(gatheringPause);
         }
+        ReturnMemory();
     }
     SayGoodbye();
+}
+
+void Server::ReturnMemory() {
+    if (SteadySeconds() < nextTrim) {
+        return;
+    }
+    nextTrim = SteadySeconds() + secondsBetweenTrims;
+    if (transport->TakeLargestQueue() - transport->QueuedBytes() >= drainWorthTrimming) {
+        malloc_trim(0);
+    }
 }
 
 void Server::Serve() {

@@ -33,6 +33,7 @@ private:
 
     void Serve();
     void SayGoodbye();
+    void ReturnMemory();
 
     void Send(PeerId peer, ByteView bytes, Delivery delivery) override {
         transport->Send(peer, bytes, delivery);
@@ -45,6 +46,7 @@ private:
     Reporter report;
     Service service;
     double startedAt = SteadySeconds();
+    double nextTrim = 0.0;
 };
 
 }  // namespace driftline::net

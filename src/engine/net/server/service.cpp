@@ -8,18 +8,44 @@
 namespace driftline::net {
 namespace {
 
-// Charged to an allowance on top of a packet's own bytes. Entering costs more because its answer is long.
+// Charged to an allowance on top of a packet's own bytes, for each packet that the server sends because of
+// it. Entering a room costs more because its answer is long; the lobby's answer is charged as it stands.
 constexpr double packetCost = 128.0;
 constexpr double entryCost = 4096.0;
+// A driver that runs faster than the clock pings in every frame, and a pong reaches nobody else.
+constexpr double pongCost = 32.0;
 
-double CostOf(const Request& request, ByteView bytes) {
-    // A driver that runs faster than the clock pings in every frame, and a pong reaches nobody else.
-    if (std::holds_alternative<Ping>(request)) {
-        return 0.0;
+/// How many copies of a request the server sends on: a relayed request is paid for each of its receivers.
+int CopiesOf(const Request& request, const HostedRoom* room) {
+    if (room == nullptr) {
+        return 1;
     }
-    const bool enters =
-        std::holds_alternative<EnterLobby>(request) || std::holds_alternative<EnterRoom>(request);
-    return static_cast<double>(bytes.size()) + (enters ? entryCost : packetCost);
+    const bool reachesSender = std::holds_alternative<Call>(request) ||
+                               std::holds_alternative<ChangeRoom>(request) ||
+                               std::holds_alternative<SetProfile>(request);
+    return std::max(1, reachesSender ? room->MemberCount() : room->MemberCount() - 1);
+}
+
+double CostOf(const Request& request, ByteView bytes, const HostedRoom* room) {
+    const auto size = static_cast<double>(bytes.size());
+    if (std::holds_alternative<Ping>(request)) {
+        return size + pongCost;
+    }
+    if (std::holds_alternative<EnterRoom>(request)) {
+        return size + entryCost;
+    }
+    if (std::holds_alternative<EnterLobby>(request)) {
+        return size;
+    }
+    return (size + packetCost) * CopiesOf(request, room);
+}
+
+double CostOf(const std::vector<Bytes>& notices) {
+    double cost = 0.0;
+    for (const Bytes& notice : notices) {
+        cost += static_cast<double>(notice.size()) + packetCost;
+    }
+    return cost;
 }
 
 HostedRoom& Required(HostedRoom* room) {
@@ -36,7 +62,8 @@ void Service::Connect(PeerId peer, std::uint32_t version, std::string_view addre
     if (version != protocolVersion || Count(guests) >= capacity) {
         const auto cause =
             version != protocolVersion ? DisconnectCause::VersionMismatch : DisconnectCause::ServerFull;
-        outlet.Report(fmt::format("refused {}: {}", address, NameOf(cause)));
+        refusals.Note(fmt::format("refused {}: {}", address, NameOf(cause)),
+                      fmt::format("refused a connection: {}", NameOf(cause)), now);
         outlet.Close(peer, cause);
         return;
     }
@@ -54,7 +81,7 @@ void Service::Receive(PeerId peer, ByteView bytes, Delivery delivery) {
     try {
         Dispatch(found->second, bytes, delivery);
     } catch (const Violation& violation) {
-        Report(found->second, fmt::format("was dropped: {}", violation.reason));
+        ReportRefusal(found->second, fmt::format("was dropped: {}", violation.reason));
         outlet.Close(peer, DisconnectCause::DroppedByServer);
         Forget(found->second);
     }
@@ -62,11 +89,18 @@ void Service::Receive(PeerId peer, ByteView bytes, Delivery delivery) {
 
 void Service::Disconnect(PeerId peer, DisconnectCause cause) {
     if (const auto found = guests.find(peer); found != guests.end()) {
-        const bool dropped = cause == DisconnectCause::DroppedByServer;
-        Report(found->second,
-               dropped ? "was dropped: let packets pile up" : fmt::format("disconnected: {}", NameOf(cause)));
+        if (cause == DisconnectCause::DroppedByServer) {
+            ReportRefusal(found->second, "was dropped: let packets pile up");
+        } else {
+            Report(found->second, fmt::format("disconnected: {}", NameOf(cause)));
+        }
         Forget(found->second);
     }
+}
+
+void Service::Publish() {
+    lobby.Publish(now);
+    refusals.Flush(now);
 }
 
 void Service::ShutDown() {
@@ -76,18 +110,19 @@ void Service::ShutDown() {
     }
     guests.clear();
     rooms.clear();
+    refusals.Flush(now + RefusalLog::periodSeconds);
 }
 
 void Service::Dispatch(Guest& guest, ByteView bytes, Delivery delivery) {
     const std::optional<Request> request = DecodeRequest(bytes);
     Demand(request.has_value(), "sent a malformed message");
+    Demand(delivery == Delivery::Reliable || std::holds_alternative<StateUpdate>(*request),
+           "sent a request unreliably");
+    const double cost = CostOf(*request, bytes, guest.room);
     if (delivery == Delivery::Reliable) {
-        Demand(guest.requests.Spend(CostOf(*request, bytes), now), "sent too much too fast");
-    } else {
-        Demand(std::holds_alternative<StateUpdate>(*request), "sent a request unreliably");
-        if (!guest.streams.Spend(CostOf(*request, bytes), now)) {
-            return;
-        }
+        Charge(guest, cost);
+    } else if (!guest.streams.Spend(cost, now)) {
+        return;
     }
     const auto handle = [&](const auto& message) {
         if constexpr (requires { this->Handle(guest, message); }) {
@@ -97,6 +132,10 @@ void Service::Dispatch(Guest& guest, ByteView bytes, Delivery delivery) {
         }
     };
     std::visit(handle, *request);
+}
+
+void Service::Charge(Guest& guest, double cost) {
+    Demand(guest.requests.Spend(cost, now), "sent too much too fast");
 }
 
 void Service::Handle(Guest& guest, const Ping& ping) {
@@ -114,7 +153,9 @@ void Service::Handle(Guest& guest, const SetProfile& profile) {
 
 void Service::Handle(Guest& guest, const EnterLobby& /*request*/) {
     Demand(guest.room == nullptr, "entered the lobby from inside a room");
-    lobby.Add(guest.peer);
+    const std::vector<Bytes> answer = lobby.EntryNotices();
+    Charge(guest, CostOf(answer));
+    lobby.Add(guest.peer, answer);
 }
 
 void Service::Handle(Guest& guest, const ExitLobby& /*request*/) {
@@ -189,7 +230,7 @@ void Service::Admit(Guest& guest, HostedRoom& room) {
 }
 
 void Service::Refuse(const Guest& guest, JoinFailure failure) {
-    Report(guest, fmt::format("was refused a room: {}", NameOf(failure)));
+    ReportRefusal(guest, fmt::format("was refused a room: {}", NameOf(failure)));
     outlet.Tell(guest.peer, RoomRefused{failure});
 }
 
@@ -216,6 +257,10 @@ void Service::Forget(Guest& guest) {
 
 void Service::Report(const Guest& guest, std::string_view what) {
     outlet.Report(fmt::format("#{} \"{}\" {}", guest.peer, guest.profile.nickname, what));
+}
+
+void Service::ReportRefusal(const Guest& guest, const std::string& what) {
+    refusals.Note(fmt::format("#{} \"{}\" {}", guest.peer, guest.profile.nickname, what), what, now);
 }
 
 }  // namespace driftline::net

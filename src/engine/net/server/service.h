@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/net/server/lobby.h"
+#include "engine/net/server/refusal_log.h"
 
 namespace driftline::net {
 
@@ -22,7 +23,7 @@ public:
     void Receive(PeerId peer, ByteView bytes, Delivery delivery);
     void Disconnect(PeerId peer, DisconnectCause cause);
     /// After each batch of the above.
-    void Publish() { lobby.Publish(now); }
+    void Publish();
     void ShutDown();
 
 private:
@@ -36,6 +37,7 @@ private:
     };
 
     void Dispatch(Guest& guest, ByteView bytes, Delivery delivery);
+    void Charge(Guest& guest, double cost);
     void Handle(Guest& guest, const Ping& ping);
     void Handle(Guest& guest, const SetProfile& profile);
     void Handle(Guest& guest, const EnterLobby& request);
@@ -52,6 +54,7 @@ private:
     void Leave(Guest& guest, bool becomeInactive);
     void Forget(Guest& guest);
     void Report(const Guest& guest, std::string_view what);
+    void ReportRefusal(const Guest& guest, const std::string& what);
 
     Outlet& outlet;
     std::string region;
@@ -59,6 +62,7 @@ private:
     std::unordered_map<PeerId, Guest> guests;
     HostedRooms rooms;
     Lobby lobby{outlet, rooms};
+    RefusalLog refusals{outlet};
     RandomSource chance{1};
     std::uint64_t unnamedRooms = 0;
     double now = 0.0;

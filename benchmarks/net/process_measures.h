@@ -1,0 +1,52 @@
+#pragma once
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/scalar.h"
+
+/// What a benchmark reads about the server that it runs as a child process.
+namespace driftline::net {
+
+inline double ProcessorSeconds(int process) {
+    clockid_t clock{};
+    timespec used{};
+    clock_getcpuclockid(process, &clock);
+    clock_gettime(clock, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+/// A line of /proc/PID/status such as "VmRSS:" or "VmHWM:", in MiB.
+inline double Mebibytes(int process, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string word; status >> word && word != field;) {
+    }
+    double kibibytes = 0.0;
+    status >> kibibytes;
+    return kibibytes / 1024.0;
+}
+
+/// Of samples in seconds.
+inline double Milliseconds(std::vector<double>& samples, double percentile) {
+    if (samples.empty()) {
+        return 0.0;
+    }
+    const auto rank = samples.begin() + static_cast<std::ptrdiff_t>(percentile / 100.0 * Count(samples));
+    std::ranges::nth_element(samples, rank);
+    return *rank * 1000.0;
+}
+
+inline void AllowManySockets() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+}  // namespace driftline::net

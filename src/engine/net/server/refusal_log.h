@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+
+#include "engine/net/server/outlet.h"
+
+namespace driftline::net {
+
+/// Writes the first refusal of a kind, and then only how many more of that kind followed in a while.
+class RefusalLog {
+public:
+    static constexpr double periodSeconds = 5.0;
+
+    explicit RefusalLog(Outlet& outlet) : outlet(outlet) {}
+
+    /// `kind` is the part of the line that does not say who was refused.
+    void Note(const std::string& line, const std::string& kind, double now);
+    /// Writes the counts of the periods that are over.
+    void Flush(double now);
+
+private:
+    struct Tally {
+        double since = 0.0;
+        int more = 0;
+    };
+
+    Outlet& outlet;
+    std::map<std::string, Tally, std::less<>> kinds;
+};
+
+}  // namespace driftline::net

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "engine/net/protocol/codec.h"
+#include "engine/net/protocol/transport.h"
+#include "engine/net/server/allowance.h"
+
+namespace driftline {
+
+/// One connection of an attacker, which keeps to the allowance that the server grants a sender of requests
+/// and ignores all that it hears.
+class Intruder {
+public:
+    explicit Intruder(const NetAddress& server);
+
+    bool IsWelcomed() const { return server != 0; }
+    bool IsConnected() const { return !closed; }
+    /// In the room it is in, or 0.
+    int Number() const { return number; }
+    /// Has asked to enter or leave a room, and has not yet heard the answer.
+    bool AwaitsRoom() const { return awaitsRoom; }
+    /// Of the requests that it has sent.
+    int Sent() const { return sent; }
+
+    /// Sends only when the allowance can pay for it. Gives whether it did.
+    bool TrySend(const net::Request& request, net::Delivery delivery = net::Delivery::Reliable);
+    /// Takes what has arrived and flushes what was sent.
+    void Pump();
+
+private:
+    void Hear(net::ByteView bytes);
+
+    std::unique_ptr<net::Transport> transport;
+    net::PeerId server = 0;
+    bool closed = false;
+    bool awaitsRoom = false;
+    int number = 0;
+    int sent = 0;
+    // In bytes, charged as a sender is charged for its requests: the packet and an overhead for each one.
+    net::Allowance reliable{64e3, 512e3};
+    net::Allowance unreliable{256e3, 512e3};
+};
+
+/// Many intruders in one process, all acting on a thread of their own so that the test's honest players are
+/// not held up by them.
+class HostileCrowd {
+public:
+    using Act = std::function<void(Intruder& intruder, int index)>;
+
+    HostileCrowd(const NetAddress& server, int count);
+    ~HostileCrowd();
+    HostileCrowd(const HostileCrowd&) = delete;
+    HostileCrowd& operator=(const HostileCrowd&) = delete;
+
+    /// Each intruder sends the request; returns when all have entered a room or have been refused one.
+    void EnterRooms(const std::function<net::EnterRoom(int index)>& request);
+    /// Until Stop, the thread calls `act` with each intruder in turn, and lets an intruder take what has
+    /// arrived only every `readingPause` seconds.
+    void Start(Act act, double readingPause = 0.0);
+    void Stop();
+    int StillConnected() const;
+
+private:
+    void Run(const Act& act, double readingPause);
+
+    std::vector<std::unique_ptr<Intruder>> intruders;
+    std::atomic<bool> stop = false;
+    std::thread thread;
+};
+
+}  // namespace driftline
