@@ -159,6 +159,25 @@ TEST_F(ClientTest, SharesPropertiesAndTakesOverFromALeavingMaster) {
     EXPECT_THAT(NextFrameNews(), ElementsAre("entered Host", "master Host"));
 }
 
+TEST_F(ClientTest, KnowsItselfByTheNameThatTheRoomGaveIt) {
+    RemotePlayer host(ServerAddress(), "Me");
+    host.Enter("Room");
+    EnterRoom();
+    EXPECT_EQ(Network::Nickname(), "Me 2");
+    EXPECT_EQ(Network::FindPlayer(Network::LocalPlayer().number)->nickname, "Me 2");
+
+    Network::SetPlayerProperties({{"Ready", true}});
+    EXPECT_EQ(Network::Nickname(), "Me 2");
+    RunFrames();
+    EXPECT_EQ(host.Take<net::PlayerChanged>().at(0).player.nickname, "Me 2");
+
+    host.Send(net::ExitRoom{});
+    RunFrames();
+    Network::SetPlayerProperties({{"Ready", false}});
+    EXPECT_EQ(WaitForNews(), "changed Me");
+    EXPECT_EQ(Network::Nickname(), "Me");
+}
+
 TEST_F(ClientTest, ALevelLoadWaitsForItsRoomAndIsDroppedWithIt) {
     RemotePlayer host(ServerAddress());
     host.Enter("Taken");

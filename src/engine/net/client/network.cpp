@@ -132,12 +132,17 @@ const NetworkPlayer& Network::LocalPlayer() {
     return Session().room.Local();
 }
 
+const std::string& Network::Nickname() {
+    return Session().room.LocalNickname();
+}
+
 void Network::SetNickname(std::string_view nickname) {
     Session().SetLocalProfile({CleanText(nickname, NetLimits::nicknameLength), LocalPlayer().properties});
 }
 
 bool Network::SetPlayerProperties(const NetProperties& changes) {
-    return Session().SetLocalProfile({Nickname(), net::Merged(LocalPlayer().properties, changes)});
+    return Session().SetLocalProfile(
+        {LocalPlayer().nickname, net::Merged(LocalPlayer().properties, changes)});
 }
 
 const std::vector<NetworkPlayer>& Network::Players() {

@@ -66,7 +66,9 @@ public:
 
     /// The nickname and the properties can be set at any time, and last from one connection to the next.
     static const NetworkPlayer& LocalPlayer();
-    static const std::string& Nickname() { return LocalPlayer().nickname; }
+    /// In a room, the name that it knows the local player by: a name that another player holds there comes
+    /// with a number after it.
+    static const std::string& Nickname();
     static void SetNickname(std::string_view nickname);
     /// Adds to the properties, and sends the whole table even when nothing changes.
     static bool SetPlayerProperties(const NetProperties& changes);

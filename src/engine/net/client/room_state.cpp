@@ -36,8 +36,10 @@ bool RoomState::Update(const NetworkPlayer& player) {
     if (found == players.end()) {
         return false;
     }
-    // The server's copy of the local player can be older than a change that is on its way to it.
-    *found = player.number == local.number ? local : player;
+    // The server's copy of the local player can be older than a change that is on its way to it. Its nickname
+    // is the server's to give all the same, since a name that another player holds comes back with a number.
+    *found = player.number == local.number ? NetworkPlayer{local.number, player.nickname, local.properties}
+                                           : player;
     found->nickname = CleanText(found->nickname, NetLimits::nicknameLength);
     return true;
 }
@@ -58,10 +60,18 @@ void RoomState::SetInfo(const RoomInfo& changed) {
     info.playerCount = Count(players);
 }
 
+const std::string& RoomState::LocalNickname() const {
+    const NetworkPlayer* inRoom = Find(local.number);
+    return inRoom != nullptr ? inRoom->nickname : local.nickname;
+}
+
 void RoomState::SetLocalProfile(const SetProfile& profile) {
+    // Until the server answers, a new name shows as asked, and an unchanged one as the room knows it.
+    NetworkPlayer shown{local.number,
+                        profile.nickname == local.nickname ? LocalNickname() : profile.nickname};
     local.nickname = profile.nickname;
     local.properties = profile.properties;
-    Update(local);
+    Update(shown);
 }
 
 void RoomState::Clear() {

@@ -16,7 +16,10 @@ public:
     bool TakesRequests() const { return phase == Phase::Inside; }
 
     const RoomInfo& Info() const { return info; }
+    /// The nickname and properties that the local player asked for.
     const NetworkPlayer& Local() const { return local; }
+    /// The name that the room knows the local player by, which the server may have made unique.
+    const std::string& LocalNickname() const;
     const std::vector<NetworkPlayer>& Players() const { return players; }
     const NetworkPlayer* Find(int number) const;
     /// 0 out of a room.
