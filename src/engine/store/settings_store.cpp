@@ -135,6 +135,30 @@ StringMap<StoredValue> SettingsStore::WithUnsavedChanges(StringMap<StoredValue> 
     return saved;
 }
 
+bool SettingsStore::Transact(const std::function<void()>& step) {
+    if (!file) {
+        step();
+        return true;
+    }
+    StringMap<StoredValue> valuesBefore = values;
+    SettingsChanges unsavedBefore = *unsaved;
+    try {
+        file->Transact([&] {
+            values = WithUnsavedChanges(file->ReadAll());
+            step();
+            file->WriteRows(*unsaved, values);
+        });
+        *unsaved = {};
+        failing = false;
+        return true;
+    } catch (const SettingsFileError& error) {
+        values = std::move(valuesBefore);
+        *unsaved = std::move(unsavedBefore);
+        ReportFailedSave(error.what());
+        return false;
+    }
+}
+
 std::string SettingsStore::TakeNotice() {
     return std::exchange(notice, {});
 }
@@ -155,10 +179,14 @@ void SettingsStore::Commit() {
         failing = false;
     } catch (const SettingsFileError& error) {
         nextAttempt = Time::PreciseUnscaledNow() + secondsBetweenAttempts;
-        if (!std::exchange(failing, true)) {
-            Log::Error("The game cannot be saved ({}). It will keep trying.", error.what());
-            notice = "The game cannot be saved at the moment.";
-        }
+        ReportFailedSave(error.what());
+    }
+}
+
+void SettingsStore::ReportFailedSave(const std::string& reason) {
+    if (!std::exchange(failing, true)) {
+        Log::Error("The game cannot be saved ({}). It will keep trying.", reason);
+        notice = "The game cannot be saved at the moment.";
     }
 }
 

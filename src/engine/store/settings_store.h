@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -40,6 +41,12 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
+    /// Runs `step` as one step against the file: what it reads is the file as it is at that moment, with this
+    /// copy's unsaved changes on top, and what it sets is saved with them before another copy can write.
+    /// False when the file cannot take it now: the step's changes are then undone, and the player is told.
+    /// Without a file the step plays in memory alone.
+    bool Transact(const std::function<void()>& step);
+
     /// What the player should be told about a damaged file or a failed save, once; usually empty.
     std::string TakeNotice();
 
@@ -50,6 +57,7 @@ private:
     StringMap<StoredValue> WithUnsavedChanges(StringMap<StoredValue> saved);
     void CommitIfDue();
     void Commit();
+    void ReportFailedSave(const std::string& reason);
 
     StringMap<StoredValue> values;
     std::unique_ptr<SettingsFile> file;

@@ -206,6 +206,48 @@ TEST_F(SettingsStoreTest, TwoCopiesOnOneFolderSeeEachOthersPurchases) {
     EXPECT_FALSE(Store().Has("neon"));
 }
 
+TEST_F(SettingsStoreTest, AStepReadsTheFileAsItIsAndIsUndoneWhenItCannotBeSaved) {
+    const auto buy = [](SettingsStore& copy, std::string_view good, int price) {
+        return copy.Transact([&] {
+            const int coins = copy.GetInt("coins", 20000);
+            if (coins >= price && !copy.Has(good)) {
+                copy.SetInt("coins", coins - price);
+                copy.SetInt(good, 1);
+            }
+        });
+    };
+    const char* coins = "SELECT value FROM settings WHERE key = 'coins'";
+    Reopen();
+    auto second = std::make_unique<SettingsStore>();
+    second->Open(folder.Path());
+    // Both have shown the balance, and no frame has ended since.
+    EXPECT_EQ(Store().GetInt("coins", 20000), 20000);
+    EXPECT_EQ(second->GetInt("coins", 20000), 20000);
+    Store().SetInt("volume", 3);
+
+    EXPECT_TRUE(buy(*second, "car", 18000));
+    EXPECT_TRUE(buy(Store(), "van", 12000));
+    EXPECT_TRUE(buy(Store(), "car", 1));
+    EXPECT_EQ(Query(coins), "2000");
+    EXPECT_EQ(Query("SELECT count(*) FROM settings WHERE key IN ('volume', 'car', 'van')"), "2");
+
+    sqlite3* other = nullptr;
+    sqlite3_open(path.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Store().SetInt("volume", 4);
+    EXPECT_FALSE(buy(Store(), "paint", 100));
+    EXPECT_EQ(Store().GetInt("coins"), 2000);
+    EXPECT_FALSE(Store().Has("paint"));
+    EXPECT_EQ(Store().GetInt("volume"), 4);
+    EXPECT_EQ(log.Take("cannot be saved"), 1);
+    EXPECT_NE(Store().TakeNotice(), "");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    RunFrames();
+    EXPECT_EQ(Query("SELECT value FROM settings WHERE key = 'volume'"), "4");
+}
+
 TEST_F(SettingsStoreTest, AKilledProcessNeverLeavesHalfAPair) {
     RandomSource random(7);
     int savedBefore = 0;
