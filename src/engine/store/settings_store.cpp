@@ -1,5 +1,7 @@
 #include "engine/store/settings_store.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <utility>
 
@@ -21,6 +23,12 @@ StringMap<StoredValue> WhatCanBeRead(const std::string& path) {
     }
 }
 
+/// As for a copy made by another user: the file is there, but its permissions keep the player out.
+bool IsUnreadable(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) && !std::ifstream(path);
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore() : unsaved(std::make_unique<SettingsChanges>()) {
@@ -39,8 +47,13 @@ void SettingsStore::Open(const std::string& folder) {
     } catch (const std::runtime_error& error) {
         // What could be read may be out of date, so this run never writes over the file.
         values = WhatCanBeRead(path);
-        Log::Error("{} cannot be written ({}). Nothing will be saved in this run.", path, error.what());
-        notice = "The data folder cannot be written. Progress will not be saved.";
+        if (IsUnreadable(path)) {
+            Log::Error("{} cannot be read ({}). Nothing will be saved in this run.", path, error.what());
+            notice = fmt::format("The saved game at {} cannot be read. Progress will not be saved.", path);
+        } else {
+            Log::Error("{} cannot be written ({}). Nothing will be saved in this run.", path, error.what());
+            notice = "The data folder cannot be written. Progress will not be saved.";
+        }
     }
 }
 
@@ -48,8 +61,8 @@ void SettingsStore::LoadOrStartAfresh(const std::string& path) {
     try {
         Load(path);
     } catch (const SettingsFileError& error) {
-        const bool isUnreadable = error.isDamage || !std::ifstream(path);
-        if (!isUnreadable || !std::filesystem::exists(path)) {
+        // A file that the player may not read is sound all the same, and it stays where it is.
+        if (!error.isDamage || !std::filesystem::exists(path)) {
             throw;
         }
         const std::string keptAs = SettingsFile::SetAside(path);

@@ -23,8 +23,8 @@ public:
     SettingsStore();
     ~SettingsStore();
 
-    /// Loads settings.db from the folder, making both when they are missing. A file that cannot be read is
-    /// set aside under a new name.
+    /// Loads settings.db from the folder, making both when they are missing. A damaged file is set aside
+    /// under a new name; one that the player may not read is left alone, and nothing is saved in this run.
     void Open(const std::string& folder);
 
     int GetInt(std::string_view key, int fallback = 0);

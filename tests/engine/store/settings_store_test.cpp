@@ -62,6 +62,31 @@ private:
     uid_t user = geteuid();
 };
 
+/// While it lives the player may not read the file, as after a copy made by another user. Root could, so root
+/// becomes somebody else meanwhile; the folder is open to all, so that only the file stands in the way.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(std::string file) : file(std::move(file)) {
+        constexpr uid_t nobody = 65534;
+        std::filesystem::permissions(this->file, std::filesystem::perms::none);
+        std::filesystem::permissions(Folder(), std::filesystem::perms::all);
+        EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);
+    }
+
+    ~UnreadableFile() {
+        EXPECT_EQ(seteuid(user), 0);
+        std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(
+            file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+
+private:
+    std::filesystem::path Folder() const { return std::filesystem::path(file).parent_path(); }
+
+    std::string file;
+    uid_t user = geteuid();
+};
+
 class SettingsStoreTest : public WorldTest {
 protected:
     void TearDown() override { world.reset(); }
@@ -342,6 +367,28 @@ TEST_F(SettingsStoreTest, AFullOrReadOnlyFolderGivesOneMessageAndTheSavedProgres
 
     EXPECT_EQ((FullDisk(), play()), expected);
     EXPECT_EQ((ReadOnlyFolder(folder.Path()), play()), expected);
+    Reopen();
+    EXPECT_EQ(Store().GetInt("coins"), 100);
+}
+
+TEST_F(SettingsStoreTest, ASaveThatMayNotBeReadIsLeftWhereItIsAndNothingIsSaved) {
+    Reopen();
+    Store().SetInt("coins", 100);
+    Restart();
+    const std::string saved = ReadFile(path);
+    {
+        const UnreadableFile unreadable(path);
+        Reopen();
+        EXPECT_EQ(log.Take("cannot be read"), 1);
+        const std::string notice = Store().TakeNotice();
+        EXPECT_THAT(notice, HasSubstr("cannot be read"));
+        EXPECT_THAT(notice, HasSubstr(path));
+        Store().SetInt("coins", 40);
+        RunSeconds(2);
+        Restart();
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_TRUE(ReadFile(path) == saved);
     Reopen();
     EXPECT_EQ(Store().GetInt("coins"), 100);
 }
