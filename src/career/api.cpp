@@ -63,9 +63,8 @@ ZK_API::Sale ZK_API::Sell(int price, const std::function<bool()>& isOwned,
     if (!saved) {
         return Sale::NotSaved;
     }
-    if (sale == Sale::Sold) {
-        OnPlayerCoinsChanged.Raise();
-    }
+    // Also when nothing was sold: another copy may have changed the balance since it was shown.
+    OnPlayerCoinsChanged.Raise();
     return sale;
 }
 

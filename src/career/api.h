@@ -26,7 +26,7 @@ public:
     static void AddCurrency(int add);
     /// Charges the price and delivers, as one step against the saved game: the balance and `isOwned` are
     /// asked of the file as it is at that moment, so that another copy of the game on it can not be paid
-    /// twice.
+    /// twice. Unless the file could not take it, OnPlayerCoinsChanged follows, whatever came of it.
     static Sale Sell(int price, const std::function<bool()>& isOwned, const std::function<void()>& deliver);
 
     /// These give the ownership keys that exist, whatever they hold.

@@ -106,6 +106,7 @@ TEST_F(SharedSave, TheGarageChargesNothingForWhatTheOtherCopyBoughtSinceItWasSho
     other.Buy("Target(Clone)EngineLevel", 1, 2500);
     Click("Upgrade_Engine");
     EXPECT_EQ(ZK_API::GetCurrency(), startCoins - 2500);
+    EXPECT_EQ(Menu().playerCoins, startCoins - 2500);
     EXPECT_EQ(Upgrades().engineLevel, 1);
     EXPECT_FLOAT_EQ(Menu().currentCar->CarController()->Engine()->maximumTorqueAsNM, levelOne);
 
