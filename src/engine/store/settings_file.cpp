@@ -198,7 +198,8 @@ void SettingsFile::Transact(const std::function<void()>& step) {
         Execute("BEGIN IMMEDIATE");
         step();
         Execute("COMMIT");
-    } catch (const SettingsFileError&) {
+    } catch (...) {
+        // Whatever the step threw, the lock must not outlive it.
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }

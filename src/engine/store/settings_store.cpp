@@ -23,6 +23,18 @@ StringMap<StoredValue> WhatCanBeRead(const std::string& path) {
     }
 }
 
+/// Holds a flag up while it lives.
+class FlagUp {
+public:
+    explicit FlagUp(bool& flag) : flag(flag) { flag = true; }
+    FlagUp(const FlagUp&) = delete;
+    FlagUp& operator=(const FlagUp&) = delete;
+    ~FlagUp() { flag = false; }
+
+private:
+    bool& flag;
+};
+
 /// As for a copy made by another user: the file is there, but its permissions keep the player out.
 bool IsUnreadable(const std::string& path) {
     std::error_code error;
@@ -149,10 +161,12 @@ StringMap<StoredValue> SettingsStore::WithUnsavedChanges(StringMap<StoredValue> 
 }
 
 bool SettingsStore::Transact(const std::function<void()>& step) {
-    if (!file) {
+    // A step within a step is part of it.
+    if (!file || isInStep) {
         step();
         return true;
     }
+    const FlagUp inStep(isInStep);
     StringMap<StoredValue> valuesBefore = values;
     SettingsChanges unsavedBefore = *unsaved;
     try {

@@ -63,6 +63,7 @@ private:
     std::unique_ptr<SettingsFile> file;
     std::unique_ptr<SettingsChanges> unsaved;
     bool failing = false;
+    bool isInStep = false;
     double nextAttempt = 0.0;
     std::string notice;
 };

@@ -253,15 +253,16 @@ TEST_F(SettingsStoreTest, AStepReadsTheFileAsItIsAndIsUndoneWhenItCannotBeSaved)
     EXPECT_TRUE(buy(*second, "car", 18000));
     EXPECT_TRUE(buy(Store(), "van", 12000));
     EXPECT_TRUE(buy(Store(), "car", 1));
-    EXPECT_EQ(Query(coins), "2000");
-    EXPECT_EQ(Query("SELECT count(*) FROM settings WHERE key IN ('volume', 'car', 'van')"), "2");
+    EXPECT_TRUE(Store().Transact([&] { buy(Store(), "wheel", 500); }));
+    EXPECT_EQ(Query(coins), "1500");
+    EXPECT_EQ(Query("SELECT count(*) FROM settings WHERE key IN ('volume', 'car', 'van', 'wheel')"), "3");
 
     sqlite3* other = nullptr;
     sqlite3_open(path.c_str(), &other);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     Store().SetInt("volume", 4);
     EXPECT_FALSE(buy(Store(), "paint", 100));
-    EXPECT_EQ(Store().GetInt("coins"), 2000);
+    EXPECT_EQ(Store().GetInt("coins"), 1500);
     EXPECT_FALSE(Store().Has("paint"));
     EXPECT_EQ(Store().GetInt("volume"), 4);
     EXPECT_EQ(log.Take("cannot be saved"), 1);
