@@ -52,7 +52,7 @@ enum class Timing {
     Overlapping,       ///< The second is held between changing its balance and the end of that frame.
 };
 
-class TwoCopiesTest : public ShoppingTest {
+class TwoCopiesTest : public UiTest {
 protected:
     static constexpr int startCoins = 20000;
 
@@ -60,9 +60,8 @@ protected:
         sqlite3* database = nullptr;
         sqlite3_open((folder + "/settings.db").c_str(), &database);
         const std::string sql = fmt::format(
-            "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES ('Currency', "
-            "{}), "
-            "('TargetOwned', 1), ('Multiplayer', 0)",
+            "CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
+            "INSERT INTO settings VALUES ('Currency', {}), ('TargetOwned', 1), ('Multiplayer', 0)",
             startCoins);
         EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
@@ -87,7 +86,7 @@ protected:
             first.act();
             RunFrames(3);
             firstDone.Give();
-            _exit(0);
+            _exit(HasFailure() ? 1 : 0);
         }
         const pid_t secondCopy = fork();
         if (secondCopy == 0) {
@@ -112,13 +111,16 @@ protected:
             }
             second.act();
             RunFrames(3);
-            _exit(0);
+            _exit(HasFailure() ? 1 : 0);
         }
         for (const Signal* signal : {&firstReady, &go, &firstDone}) {
             signal->Close();
         }
-        waitpid(firstCopy, nullptr, 0);
-        waitpid(secondCopy, nullptr, 0);
+        for (const pid_t copy : {firstCopy, secondCopy}) {
+            int status = 0;
+            waitpid(copy, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy failed on its way";
+        }
         return ReadSavedGame(folder);
     }
 
