@@ -3,6 +3,7 @@
 #include "content/kit/widgets.h"
 #include "content/screens/driving_hud.h"
 #include "engine/render/camera.h"
+#include "engine/ui/queries.h"
 #include "net_support/network_test.h"
 #include "test_track.h"
 #include "vehicle/car_controller.h"
@@ -30,6 +31,12 @@ protected:
             Race().NetworkPlayerSpawned(announced);
         }
         theirs = Race().allNetworkPlayers.at(viewId);
+    }
+
+    void EndTheRace() {
+        Race().gameType = ZK_GameplayManager::GameType::CountDown;
+        Race().currentTimer = 0.01f;
+        RunSeconds(0.5f);
     }
 
     static ZK_UI_NetworkPlayerScore& RowAt(int place) {
@@ -72,6 +79,50 @@ TEST_F(OnlineRace, PausingLeavesTimeAloneAndQuittingLeadsToTheMenuEvenWithNoConn
     Race().Quit();
     RunFrames(2);
     EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
+template <class Row>
+std::vector<std::string> NamesIn(const std::vector<Ref<Row>>& rows) {
+    std::vector<std::string> names;
+    for (const Row* row : rows) {
+        names.push_back(row->playerName->text);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string ShownText(std::string_view object) {
+    const SceneObject* shown = FindObject(object);
+    return shown != nullptr ? TextOf(*shown).value_or("") : "(hidden)";
+}
+
+// The room tells the namesake who joined last by a number after her name.
+TEST_F(OnlineRace, APlayerWhomTheRoomRenamedSeesHerOwnRowsUnderThatName) {
+    Network::SetNickname("Grace");
+    RunSeconds(0.2f);
+    ASSERT_EQ(Network::Nickname(), "Grace 2");
+    EndTheRace();
+    const std::vector<std::string> both{"Grace", "Grace 2"};
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerScores), both);
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerEndScores), both);
+}
+
+TEST_F(OnlineRace, ALostConnectionIsToldAndTheEndPanelKeepsThePlayersOwnRow) {
+    EXPECT_EQ(ShownText("ConnectionLost"), "(hidden)");
+    mine->totalDriftPoints = 420;
+    server.reset();
+    ASSERT_TRUE(WaitUntil([] { return !Network::IsConnected(); }));
+    RunFrames(2);
+    EXPECT_EQ(ShownText("ConnectionLost"), "Connection lost");
+
+    EndTheRace();
+    ASSERT_TRUE(RaceHud().gameOverPanel->IsActive());
+    EXPECT_EQ(ShownText("EndConnectionLost"), "Connection lost");
+    // The other car went with the connection, and would leave a blank row.
+    const auto& rows = RaceHud().allNetworkPlayerEndScores;
+    ASSERT_EQ(Count(rows), 1);
+    EXPECT_EQ(rows[0]->playerPlace->text + " " + rows[0]->playerName->text + " " + rows[0]->playerScore->text,
+              "1 Ada 420");
 }
 
 Rect OnScreen(std::string_view objectName) {

@@ -17,13 +17,17 @@ void WriteAll(const std::vector<Ref<Label>>& labels, const std::string& text) {
     }
 }
 
+/// A car that is gone before its row is made leaves nothing to show in it, so `withGone` makes a blank row.
 template <class Row>
-void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneObject* parent) {
+void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneObject* parent, bool withGone) {
     const ZK_GameplayManager* race = ZK_GameplayManager::Instance();
     if (race == nullptr || !recipe) {
         return;
     }
     for (const auto& [viewId, car] : race->allNetworkPlayers) {
+        if (!car && !withGone) {
+            continue;
+        }
         // By identity, which still tells cars apart once they are gone.
         const auto isItsRow = [id = car.Id()](const Ref<Row>& row) { return row->player.Id() == id; };
         if (std::ranges::none_of(rows, isItsRow)) {
@@ -111,11 +115,13 @@ void ZK_UICanvasManager::ShowResult(ZK_PlayerManager& car) {
 }
 
 void ZK_UICanvasManager::CheckNetworkPlayers() {
-    AddMissingRows(allNetworkPlayerScores, networkPlayerScorePrefab, networkPlayerScoreContent);
+    // A live row turns red when its car goes, and so tells who has left.
+    AddMissingRows(allNetworkPlayerScores, networkPlayerScorePrefab, networkPlayerScoreContent, true);
 }
 
 void ZK_UICanvasManager::ListNetworkPlayersEndRace() {
-    AddMissingRows(allNetworkPlayerEndScores, networkPlayerEndScorePrefab, networkPlayerEndScoreContent);
+    AddMissingRows(allNetworkPlayerEndScores, networkPlayerEndScorePrefab, networkPlayerEndScoreContent,
+                   false);
 }
 
 void ZK_UICanvasManager::Restart() {
