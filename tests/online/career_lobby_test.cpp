@@ -124,6 +124,17 @@ TEST_F(CareerLobbyTest, WhenTheServerEndsInARaceTheRowsKeepTheirNamesAndTheRooms
     EXPECT_FALSE(IsShown("Players") || IsShown("PlayerListPanel") || IsShown("ChatSystem"));
 }
 
+TEST_F(CareerLobbyTest, ThePlayersButtonStaysInReachAndClosesTheListAgain) {
+    HostRoom();
+    Press("Players");
+    EXPECT_TRUE(IsShown("PlayerListPanel"));
+    Press("Players");
+    EXPECT_FALSE(IsShown("PlayerListPanel"));
+    Press("Players");
+    Press("Back");
+    EXPECT_FALSE(IsShown("PlayerListPanel"));
+}
+
 TEST_F(CareerLobbyTest, TheHostStartsAfreshOnceEveryRowIsReady) {
     HostRoom();
     RemotePlayer namesake(ServerAddress(), "Çağrı");

@@ -148,8 +148,12 @@ void AddRoomScreens(SceneObject& drivingPage) {
     SceneObject& buttons =
         Row(drivingPage, "RoomButtons", {Anchor::TopLeft, {screenMargin + 330.0f, screenMargin}});
     buttons.Add<WhileInRoom>();
-    IconButton(buttons, "Players", Icon::People,
-               Bind(lobby, [&lobby] { lobby.OpenMenu(lobby.playerListPanel); }));
+    Button& players = IconButton(
+        buttons, "Players", Icon::People, Bind(lobby, [&lobby] {
+            lobby.OpenMenu(lobby.playerListPanel->IsActive() ? nullptr : lobby.playerListPanel.Get());
+        }));
+    // Above the list's shade, so that the button that opened the list closes it too.
+    players.Object().Add<Canvas>().sortOrder = roomScreensOrder + 1;
     AddChat(drivingPage, buttons);
     ScreenCanvas("NameTags", nameTagsOrder).Add<NameTags>().tagPrefab = Template("NameTag", BuildNameTag);
 }
