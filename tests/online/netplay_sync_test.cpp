@@ -5,6 +5,7 @@
 #include "content/content.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/world_text.h"
 #include "net_support/network_test.h"
 #include "vehicle/car_controller.h"
@@ -147,6 +148,55 @@ TEST_F(NetplaySyncTest, KeepsNitrousAndClutchApartAndTamesWildValues) {
     EXPECT_TRUE(copy->Gearbox()->reverseGearEngaged);
     EXPECT_TRUE(IsNear(copy->Object().Position(), start + lane, 3.0f));
     EXPECT_TRUE(std::isfinite(copy->wheelRPM2Speed));
+}
+
+/// The part of the screen that the box covers.
+Rect OnScreen(const Camera& camera, const Bounds& bounds) {
+    std::vector<Vec3> pixels;
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 1.0f}) {
+            for (const float z : {-1.0f, 1.0f}) {
+                pixels.push_back(camera.WorldToScreen(
+                    bounds.center + Vec3{x * bounds.extents.x, y * bounds.extents.y, z * bounds.extents.z}));
+            }
+        }
+    }
+    const Bounds covered = Bounds::Around(pixels);
+    return {{covered.Low().x, covered.Low().y}, {covered.Size().x, covered.Size().y}};
+}
+
+// A label that grew with the car would run off the screen close by, and hide the car far away.
+TEST_F(NetplaySyncTest, ANicknameStaysWholeReadableAndAboveItsCarAtEveryDistance) {
+    other.Send(net::SetProfile{"New Player 20491", {}});
+    SpawnCopy();
+    auto& eye = SceneObject::Create("Eye").Add<Camera>();
+    eye.order = 99;
+    const Rect screen = eye.PixelRect();
+    const WorldText& label = *copy->Get<VKTA_NetplaySync>()->nicknameText;
+    for (const float metres : {4.0f, 8.0f, 25.0f, 80.0f, 150.0f}) {
+        eye.Object().SetPosition(copy->Object().Position() + Vec3{0.0f, 1.0f, -metres});
+        RunFrames(2);
+        ASSERT_EQ(label.text, "New Player 20491");
+        const Rect tag = OnScreen(eye, label.WorldBounds());
+        std::optional<Bounds> car;
+        for (const Drawable* part : copy->Object().GetAllInChildren<Drawable>()) {
+            if (part != &label) {
+                if (car) {
+                    car->Include(part->WorldBounds());
+                } else {
+                    car = part->WorldBounds();
+                }
+            }
+        }
+        ASSERT_TRUE(car);
+        const Rect body = OnScreen(eye, *car);
+        EXPECT_TRUE(screen.Contains(tag.corner) && screen.Contains(tag.FarCorner()))
+            << metres << " m: " << testing::PrintToString(tag.corner) << " to "
+            << testing::PrintToString(tag.FarCorner());
+        EXPECT_GT(tag.size.y, 14.0f) << metres << " m";
+        EXPECT_LT(tag.size.y, 0.08f * screen.size.y) << metres << " m";
+        EXPECT_GE(tag.corner.y, body.FarCorner().y - 1.0f) << metres << " m";
+    }
 }
 
 }  // namespace

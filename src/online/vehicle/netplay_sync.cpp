@@ -21,6 +21,9 @@ constexpr float followRate = 5.0f;  ///< Per second.
 constexpr float highestRpm = 30000.0f;
 constexpr float highestTorque = 1e5f;
 
+/// The nickname's em over the height of the view, at every distance.
+constexpr float nicknameShareOfView = 0.032f;
+
 }  // namespace
 
 VKTA_CarController* VKTA_NetplaySync::CarController() const {
@@ -42,7 +45,11 @@ void VKTA_NetplaySync::GetInitialValues() {
 void VKTA_NetplaySync::CreateNickText() {
     SceneObject& label = Object().AddChild("NickName TextMesh", {0.0f, 2.0f, 0.0f});
     label.SetLocalScale(Vec3::one * 0.25f);
-    nicknameText = label.Add<WorldText>([](WorldText& text) { text.fontSize = 25.0f; });
+    nicknameText = label.Add<WorldText>([](WorldText& text) {
+        text.fontSize = 25.0f;
+        // Standing on the point, the label stays clear of the roof below it however small the car looks.
+        text.verticalAlign = TextVerticalAlign::Bottom;
+    });
 }
 
 void VKTA_NetplaySync::WriteState(StateStream& stream) const {
@@ -185,6 +192,17 @@ void VKTA_NetplaySync::ShowNickname() const {
     nicknameText->text = owner->nickname;
     if (const Camera* camera = VKTA_SceneManager::Instance().activeMainCamera) {
         nicknameText->Object().SetRotation(camera->Object().Rotation());
+        KeepNicknameSize(*camera);
+    }
+}
+
+// Grown with the car, the label would run off the screen close by and shrink to a speck far away.
+void VKTA_NetplaySync::KeepNicknameSize(const Camera& camera) const {
+    SceneObject& label = nicknameText->Object();
+    const float depth = camera.WorldToScreen(label.Position()).z;
+    if (depth > camera.nearClip) {
+        const float emMetres = 2.0f * camera.HalfSizeAt(depth).y * nicknameShareOfView;
+        label.SetLocalScale(Vec3::one * emMetres / (nicknameText->fontSize * WorldText::metresPerUnit));
     }
 }
 
