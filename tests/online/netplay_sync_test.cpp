@@ -173,8 +173,10 @@ TEST_F(NetplaySyncTest, ANicknameStaysWholeReadableAndAboveItsCarAtEveryDistance
     eye.order = 99;
     const Rect screen = eye.PixelRect();
     const WorldText& label = *copy->Get<VKTA_NetplaySync>()->nicknameText;
-    for (const float metres : {4.0f, 8.0f, 25.0f, 80.0f, 150.0f}) {
-        eye.Object().SetPosition(copy->Object().Position() + Vec3{0.0f, 1.0f, -metres});
+    const std::pair<float, float> views[] = {{4, 0},   {8, 0},    {25, 0},   {80, 0},
+                                             {150, 0}, {4, 3.8f}, {6, -5.5f}};
+    for (const auto& [metres, aside] : views) {
+        eye.Object().SetPosition(copy->Object().Position() + Vec3{aside, 1.0f, -metres});
         RunFrames(2);
         ASSERT_EQ(label.text, "New Player 20491");
         const Rect tag = OnScreen(eye, label.WorldBounds());
@@ -195,7 +197,9 @@ TEST_F(NetplaySyncTest, ANicknameStaysWholeReadableAndAboveItsCarAtEveryDistance
             << testing::PrintToString(tag.FarCorner());
         EXPECT_GT(tag.size.y, 14.0f) << metres << " m";
         EXPECT_LT(tag.size.y, 0.08f * screen.size.y) << metres << " m";
-        EXPECT_GE(tag.corner.y, body.FarCorner().y - 1.0f) << metres << " m";
+        if (aside == 0) {
+            EXPECT_GE(tag.corner.y, body.FarCorner().y - 1.0f) << metres << " m";
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/net/client/network.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/world_text.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/differential.h"
@@ -21,8 +22,10 @@ constexpr float followRate = 5.0f;  ///< Per second.
 constexpr float highestRpm = 30000.0f;
 constexpr float highestTorque = 1e5f;
 
+constexpr Vec3 nicknameOffset{0.0f, 2.0f, 0.0f};  ///< Metres, from the car.
 /// The nickname's em over the height of the view, at every distance.
 constexpr float nicknameShareOfView = 0.032f;
+constexpr float nicknameMargin = 8.0f;  ///< Pixels between the nickname and the edges of the screen.
 
 }  // namespace
 
@@ -43,7 +46,7 @@ void VKTA_NetplaySync::GetInitialValues() {
 }
 
 void VKTA_NetplaySync::CreateNickText() {
-    SceneObject& label = Object().AddChild("NickName TextMesh", {0.0f, 2.0f, 0.0f});
+    SceneObject& label = Object().AddChild("NickName TextMesh", nicknameOffset);
     label.SetLocalScale(Vec3::one * 0.25f);
     nicknameText = label.Add<WorldText>([](WorldText& text) {
         text.fontSize = 25.0f;
@@ -192,18 +195,32 @@ void VKTA_NetplaySync::ShowNickname() const {
     nicknameText->text = owner->nickname;
     if (const Camera* camera = VKTA_SceneManager::Instance().activeMainCamera) {
         nicknameText->Object().SetRotation(camera->Object().Rotation());
-        KeepNicknameSize(*camera);
+        PlaceNickname(*camera);
     }
 }
 
-// Grown with the car, the label would run off the screen close by and shrink to a speck far away.
-void VKTA_NetplaySync::KeepNicknameSize(const Camera& camera) const {
+// Grown with the car, the label would run off the screen close by and shrink to a speck far away. By the
+// edges of the screen it slides inward, so that a car half out of sight still shows its whole name.
+void VKTA_NetplaySync::PlaceNickname(const Camera& camera) const {
     SceneObject& label = nicknameText->Object();
-    const float depth = camera.WorldToScreen(label.Position()).z;
-    if (depth > camera.nearClip) {
-        const float emMetres = 2.0f * camera.HalfSizeAt(depth).y * nicknameShareOfView;
-        label.SetLocalScale(Vec3::one * emMetres / (nicknameText->fontSize * WorldText::metresPerUnit));
+    const Vec3 point = camera.WorldToScreen(Object().WorldPose().ToWorld(nicknameOffset));
+    if (point.z <= camera.nearClip) {
+        // Behind the camera, where it is not seen, rather than left over in front of it.
+        label.SetLocalPosition(nicknameOffset);
+        return;
     }
+    const Rect screen = camera.PixelRect();
+    const float emPixels = screen.size.y * nicknameShareOfView;
+    const float halfWidth =
+        0.5f * emPixels * MeasureText(nicknameText->text, {.size = 1.0f, .face = nicknameText->face}).x;
+    const float spare = std::max(0.0f, screen.size.x * 0.5f - halfWidth - nicknameMargin);
+    const float middle = screen.corner.x + screen.size.x * 0.5f;
+    const float highest = screen.FarCorner().y - nicknameMargin - emPixels * TextStyle{}.lineSpacing;
+    const Vec3 placed{Clamp(point.x, middle - spare, middle + spare), std::min(point.y, highest), point.z};
+
+    label.SetPosition(camera.ScreenToWorld(placed));
+    const float emMetres = 2.0f * camera.HalfSizeAt(point.z).y * nicknameShareOfView;
+    label.SetLocalScale(Vec3::one * emMetres / (nicknameText->fontSize * WorldText::metresPerUnit));
 }
 
 }  // namespace driftline

@@ -59,7 +59,7 @@ private:
     void ApplyDrivetrain() const;
     void ApplyLights() const;
     void ShowNickname() const;
-    void KeepNicknameSize(const Camera& camera) const;
+    void PlaceNickname(const Camera& camera) const;
 
     mutable Ref<VKTA_CarController> _carController;
 };
