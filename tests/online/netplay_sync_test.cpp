@@ -5,9 +5,9 @@
 #include "content/content.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/world_text.h"
 #include "net_support/network_test.h"
+#include "support/screen_box.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input.h"
@@ -150,21 +150,6 @@ TEST_F(NetplaySyncTest, KeepsNitrousAndClutchApartAndTamesWildValues) {
     EXPECT_TRUE(std::isfinite(copy->wheelRPM2Speed));
 }
 
-/// The part of the screen that the box covers.
-Rect OnScreen(const Camera& camera, const Bounds& bounds) {
-    std::vector<Vec3> pixels;
-    for (const float x : {-1.0f, 1.0f}) {
-        for (const float y : {-1.0f, 1.0f}) {
-            for (const float z : {-1.0f, 1.0f}) {
-                pixels.push_back(camera.WorldToScreen(
-                    bounds.center + Vec3{x * bounds.extents.x, y * bounds.extents.y, z * bounds.extents.z}));
-            }
-        }
-    }
-    const Bounds covered = Bounds::Around(pixels);
-    return {{covered.Low().x, covered.Low().y}, {covered.Size().x, covered.Size().y}};
-}
-
 // A label that grew with the car would run off the screen close by, and hide the car far away.
 TEST_F(NetplaySyncTest, ANicknameStaysWholeReadableAndAboveItsCarAtEveryDistance) {
     other.Send(net::SetProfile{"New Player 20491", {}});
@@ -179,19 +164,10 @@ TEST_F(NetplaySyncTest, ANicknameStaysWholeReadableAndAboveItsCarAtEveryDistance
         eye.Object().SetPosition(copy->Object().Position() + Vec3{aside, 1.0f, -metres});
         RunFrames(2);
         ASSERT_EQ(label.text, "New Player 20491");
-        const Rect tag = OnScreen(eye, label.WorldBounds());
-        std::optional<Bounds> car;
-        for (const Drawable* part : copy->Object().GetAllInChildren<Drawable>()) {
-            if (part != &label) {
-                if (car) {
-                    car->Include(part->WorldBounds());
-                } else {
-                    car = part->WorldBounds();
-                }
-            }
-        }
+        const Rect tag = ScreenBoxOf(eye, label.WorldBounds());
+        const std::optional<Bounds> car = DrawnBoundsOf(copy->Object(), &label);
         ASSERT_TRUE(car);
-        const Rect body = OnScreen(eye, *car);
+        const Rect body = ScreenBoxOf(eye, *car);
         EXPECT_TRUE(screen.Contains(tag.corner) && screen.Contains(tag.FarCorner()))
             << metres << " m: " << testing::PrintToString(tag.corner) << " to "
             << testing::PrintToString(tag.FarCorner());

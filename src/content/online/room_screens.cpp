@@ -125,6 +125,8 @@ void AddKickQuestion(SceneObject& canvas, Lobby& lobby) {
 void BuildNameTag(SceneObject& root) {
     MakeLine(root, UiAxis::Horizontal, 0.0f, {14.0f, 4.0f});
     RectOf(root).fitWidth = RectOf(root).fitHeight = true;
+    // Standing on the point above the car, it stays clear of the roof however small the car looks.
+    RectOf(root).pivot = {0.5f, 0.0f};
     Stretched(Plate(root, "Back", {}, palette::ink.WithAlpha(0.72f), 16.0f));
     auto& tag = root.Add<ZK_PlayerNameTag>();
     tag.offset = Vec3::up * 1.5f;
