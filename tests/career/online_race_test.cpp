@@ -107,13 +107,17 @@ TEST_F(OnlineRace, APlayerWhomTheRoomRenamedSeesHerOwnRowsUnderThatName) {
     EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerEndScores), both);
 }
 
+// Out of the room the player goes by the typed name again, which would make two of her once more.
 TEST_F(OnlineRace, ALostConnectionIsToldAndTheEndPanelKeepsThePlayersOwnRow) {
-    EXPECT_EQ(ShownText("ConnectionLost"), "(hidden)");
+    Network::SetNickname("Grace");
     mine->totalDriftPoints = 420;
+    RunSeconds(0.2f);
+    EXPECT_EQ(ShownText("ConnectionLost"), "(hidden)");
     server.reset();
     ASSERT_TRUE(WaitUntil([] { return !Network::IsConnected(); }));
     RunFrames(2);
     EXPECT_EQ(ShownText("ConnectionLost"), "Connection lost");
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerScores), (std::vector<std::string>{"Grace", "Grace 2"}));
 
     EndTheRace();
     ASSERT_TRUE(RaceHud().gameOverPanel->IsActive());
@@ -122,7 +126,7 @@ TEST_F(OnlineRace, ALostConnectionIsToldAndTheEndPanelKeepsThePlayersOwnRow) {
     const auto& rows = RaceHud().allNetworkPlayerEndScores;
     ASSERT_EQ(Count(rows), 1);
     EXPECT_EQ(rows[0]->playerPlace->text + " " + rows[0]->playerName->text + " " + rows[0]->playerScore->text,
-              "1 Ada 420");
+              "1 Grace 2 420");
 }
 
 Rect OnScreen(std::string_view objectName) {

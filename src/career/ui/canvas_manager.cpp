@@ -36,6 +36,18 @@ void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneOb
     }
 }
 
+/// Once the room is gone, only the live rows still know the names that it gave.
+void NameLikeLiveRows(const std::vector<Ref<ZK_UI_NetworkPlayerEndScore>>& endRows,
+                      const std::vector<Ref<ZK_UI_NetworkPlayerScore>>& liveRows) {
+    for (ZK_UI_NetworkPlayerEndScore* end : endRows) {
+        const auto live =
+            std::ranges::find(liveRows, end->player.Id(), [](const auto& row) { return row->player.Id(); });
+        if (end->playerName->text.empty() && live != liveRows.end()) {
+            end->playerName->text = (*live)->playerName->text;
+        }
+    }
+}
+
 }  // namespace
 
 void ZK_UICanvasManager::OnCreate() {
@@ -122,6 +134,7 @@ void ZK_UICanvasManager::CheckNetworkPlayers() {
 void ZK_UICanvasManager::ListNetworkPlayersEndRace() {
     AddMissingRows(allNetworkPlayerEndScores, networkPlayerEndScorePrefab, networkPlayerEndScoreContent,
                    false);
+    NameLikeLiveRows(allNetworkPlayerEndScores, allNetworkPlayerScores);
 }
 
 void ZK_UICanvasManager::Restart() {

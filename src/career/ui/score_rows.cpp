@@ -17,7 +17,9 @@ std::string NicknameOf(const ZK_PlayerManager& car) {
 }
 
 void ScoreRow::Show(float points) {
-    if (std::string nickname = NicknameOf(*player); !nickname.empty()) {
+    // Out of the room the local player goes by the typed name again, which the room may have numbered.
+    const bool keepsName = !Network::InRoom() && !playerName->text.empty();
+    if (std::string nickname = NicknameOf(*player); !nickname.empty() && !keepsName) {
         playerName->text = std::move(nickname);
     }
     playerScore->text = FormatFixed(points);
