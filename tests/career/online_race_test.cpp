@@ -122,11 +122,13 @@ TEST_F(OnlineRace, ALostConnectionIsToldAndTheEndPanelKeepsThePlayersOwnRow) {
     EndTheRace();
     ASSERT_TRUE(RaceHud().gameOverPanel->IsActive());
     EXPECT_EQ(ShownText("EndConnectionLost"), "Connection lost");
-    // The other car went with the connection, and would leave a blank row.
-    const auto& rows = RaceHud().allNetworkPlayerEndScores;
-    ASSERT_EQ(Count(rows), 1);
-    EXPECT_EQ(rows[0]->playerPlace->text + " " + rows[0]->playerName->text + " " + rows[0]->playerScore->text,
-              "1 Grace 2 420");
+    // The other car went with the connection, and its row shows how it last stood.
+    std::vector<std::string> rows;
+    for (const ZK_UI_NetworkPlayerEndScore* row : RaceHud().allNetworkPlayerEndScores) {
+        rows.push_back(row->playerPlace->text + " " + row->playerName->text + " " + row->playerScore->text);
+    }
+    std::ranges::sort(rows);
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 Grace 2 420", "2 Grace 0"}));
 }
 
 Rect OnScreen(std::string_view objectName) {

@@ -17,17 +17,13 @@ void WriteAll(const std::vector<Ref<Label>>& labels, const std::string& text) {
     }
 }
 
-/// A car that is gone before its row is made leaves nothing to show in it, so `withGone` makes a blank row.
 template <class Row>
-void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneObject* parent, bool withGone) {
+void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneObject* parent) {
     const ZK_GameplayManager* race = ZK_GameplayManager::Instance();
     if (race == nullptr || !recipe) {
         return;
     }
     for (const auto& [viewId, car] : race->allNetworkPlayers) {
-        if (!car && !withGone) {
-            continue;
-        }
         // By identity, which still tells cars apart once they are gone.
         const auto isItsRow = [id = car.Id()](const Ref<Row>& row) { return row->player.Id() == id; };
         if (std::ranges::none_of(rows, isItsRow)) {
@@ -36,14 +32,17 @@ void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneOb
     }
 }
 
-/// Once the room is gone, only the live rows still know the names that it gave.
-void NameLikeLiveRows(const std::vector<Ref<ZK_UI_NetworkPlayerEndScore>>& endRows,
-                      const std::vector<Ref<ZK_UI_NetworkPlayerScore>>& liveRows) {
+/// A new end row starts as its car's live row last stood. A car that has gone leaves nothing else to show,
+/// and once the room is gone only the live rows know the names that it gave.
+void StartLikeLiveRows(const std::vector<Ref<ZK_UI_NetworkPlayerEndScore>>& endRows,
+                       const std::vector<Ref<ZK_UI_NetworkPlayerScore>>& liveRows) {
     for (ZK_UI_NetworkPlayerEndScore* end : endRows) {
         const auto live =
             std::ranges::find(liveRows, end->player.Id(), [](const auto& row) { return row->player.Id(); });
         if (end->playerName->text.empty() && live != liveRows.end()) {
+            end->playerPlace->text = (*live)->playerPlace->text;
             end->playerName->text = (*live)->playerName->text;
+            end->playerScore->text = (*live)->playerScore->text;
         }
     }
 }
@@ -127,14 +126,12 @@ void ZK_UICanvasManager::ShowResult(ZK_PlayerManager& car) {
 }
 
 void ZK_UICanvasManager::CheckNetworkPlayers() {
-    // A live row turns red when its car goes, and so tells who has left.
-    AddMissingRows(allNetworkPlayerScores, networkPlayerScorePrefab, networkPlayerScoreContent, true);
+    AddMissingRows(allNetworkPlayerScores, networkPlayerScorePrefab, networkPlayerScoreContent);
 }
 
 void ZK_UICanvasManager::ListNetworkPlayersEndRace() {
-    AddMissingRows(allNetworkPlayerEndScores, networkPlayerEndScorePrefab, networkPlayerEndScoreContent,
-                   false);
-    NameLikeLiveRows(allNetworkPlayerEndScores, allNetworkPlayerScores);
+    AddMissingRows(allNetworkPlayerEndScores, networkPlayerEndScorePrefab, networkPlayerEndScoreContent);
+    StartLikeLiveRows(allNetworkPlayerEndScores, allNetworkPlayerScores);
 }
 
 void ZK_UICanvasManager::Restart() {
