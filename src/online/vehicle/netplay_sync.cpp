@@ -27,6 +27,16 @@ constexpr Vec3 nicknameOffset{0.0f, 2.0f, 0.0f};  ///< Metres, from the car.
 constexpr float nicknameShareOfView = 0.032f;
 constexpr float nicknameMargin = 8.0f;  ///< Pixels between the nickname and the edges of the screen.
 
+/// Moves the middle of a nickname's bottom edge so that the whole line lies within the screen.
+Vec3 KeptOnScreen(const Camera& camera, Vec3 point, float widthInEms) {
+    const Rect screen = camera.PixelRect();
+    const float emPixels = screen.size.y * nicknameShareOfView;
+    const float spare = std::max(0.0f, screen.size.x * 0.5f - 0.5f * widthInEms * emPixels - nicknameMargin);
+    const float middle = screen.corner.x + screen.size.x * 0.5f;
+    const float highest = screen.FarCorner().y - nicknameMargin - emPixels * TextStyle{}.lineSpacing;
+    return {Clamp(point.x, middle - spare, middle + spare), std::min(point.y, highest), point.z};
+}
+
 }  // namespace
 
 VKTA_CarController* VKTA_NetplaySync::CarController() const {
@@ -209,16 +219,8 @@ void VKTA_NetplaySync::PlaceNickname(const Camera& camera) const {
         label.SetLocalPosition(nicknameOffset);
         return;
     }
-    const Rect screen = camera.PixelRect();
-    const float emPixels = screen.size.y * nicknameShareOfView;
-    const float halfWidth =
-        0.5f * emPixels * MeasureText(nicknameText->text, {.size = 1.0f, .face = nicknameText->face}).x;
-    const float spare = std::max(0.0f, screen.size.x * 0.5f - halfWidth - nicknameMargin);
-    const float middle = screen.corner.x + screen.size.x * 0.5f;
-    const float highest = screen.FarCorner().y - nicknameMargin - emPixels * TextStyle{}.lineSpacing;
-    const Vec3 placed{Clamp(point.x, middle - spare, middle + spare), std::min(point.y, highest), point.z};
-
-    label.SetPosition(camera.ScreenToWorld(placed));
+    const float ems = MeasureText(nicknameText->text, {.size = 1.0f, .face = nicknameText->face}).x;
+    label.SetPosition(camera.ScreenToWorld(KeptOnScreen(camera, point, ems)));
     const float emMetres = 2.0f * camera.HalfSizeAt(point.z).y * nicknameShareOfView;
     label.SetLocalScale(Vec3::one * emMetres / (nicknameText->fontSize * WorldText::metresPerUnit));
 }
