@@ -32,6 +32,21 @@ void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneOb
     }
 }
 
+/// A new end row starts as its car's live row last stood. A car that has gone leaves nothing else to show,
+/// and once the room is gone only the live rows know the names that it gave.
+void StartLikeLiveRows(const std::vector<Ref<ZK_UI_NetworkPlayerEndScore>>& endRows,
+                       const std::vector<Ref<ZK_UI_NetworkPlayerScore>>& liveRows) {
+    for (ZK_UI_NetworkPlayerEndScore* end : endRows) {
+        const auto live =
+            std::ranges::find(liveRows, end->player.Id(), [](const auto& row) { return row->player.Id(); });
+        if (end->playerName->text.empty() && live != liveRows.end()) {
+            end->playerPlace->text = (*live)->playerPlace->text;
+            end->playerName->text = (*live)->playerName->text;
+            end->playerScore->text = (*live)->playerScore->text;
+        }
+    }
+}
+
 }  // namespace
 
 void ZK_UICanvasManager::OnCreate() {
@@ -116,6 +131,7 @@ void ZK_UICanvasManager::CheckNetworkPlayers() {
 
 void ZK_UICanvasManager::ListNetworkPlayersEndRace() {
     AddMissingRows(allNetworkPlayerEndScores, networkPlayerEndScorePrefab, networkPlayerEndScoreContent);
+    StartLikeLiveRows(allNetworkPlayerEndScores, allNetworkPlayerScores);
 }
 
 void ZK_UICanvasManager::Restart() {
