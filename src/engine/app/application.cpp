@@ -35,14 +35,16 @@ void FitQuality(GameRun& run, Window& window) {
     Renderer renderer;
     FrameClock clock;
     double lastFrame = 1.0 / 60.0;
-    FitQualityOnFirstStart([&] {
-        window.PollEvents();
-        run.RunFrame(lastFrame);
-        renderer.DrawToWindow();
-        window.Present();
-        lastFrame = clock.Tick();
-        return lastFrame;
-    });
+    FitQualityOnFirstStart(
+        [&] {
+            window.PollEvents();
+            run.RunFrame(lastFrame);
+            renderer.DrawToWindow();
+            window.Present();
+            lastFrame = clock.Tick();
+            return ShownFrame{.seconds = lastFrame, .seen = window.IsShown()};
+        },
+        window.DisplayRate());
 }
 
 void RunFrames(GameRun& run, Window& window) {
