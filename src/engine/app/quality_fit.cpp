@@ -14,8 +14,9 @@
 namespace driftline {
 namespace {
 
-/// Enough for the shaders to be built and the shadow maps made, which the first frames of a level pay for.
-constexpr int settlingFrames = 10;
+/// Enough for the shaders to be built and the shadow maps made, which the first frame of a level pays for;
+/// the frames after it take their usual time.
+constexpr int settlingFrames = 3;
 constexpr int measuredFrames = 40;
 /// Frames a second. A display that refreshes more often asks no more of the machine than this.
 constexpr int wantedRate = 60;
@@ -76,6 +77,10 @@ void FitQualityOnFirstStart(const TimedFrame& frame, int displayRate) {
     }
     const bool wasPaused = std::exchange(Listener().paused, true);
     const int levelBefore = Quality().Level();
+    if (!Quality().noticeScene.empty()) {
+        Scenes::LoadNow(Quality().noticeScene);
+        frame();
+    }
     Scenes::LoadNow(scene);
     const std::optional<int> level = HighestLevelThatKeepsPace(frame, SlowestFrame(displayRate));
     Listener().paused = wasPaused;

@@ -6,8 +6,10 @@
 #include "engine/app/quality_fit.h"
 #include "engine/platform/quality.h"
 #include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/settings_store.h"
+#include "engine/ui/label.h"
 #include "support/world_test.h"
 #include "vehicle_control/customization/store_codec.h"
 
@@ -24,6 +26,7 @@ protected:
         bool shadows = false;
         bool antiAliasing = false;
         float farClip = 0.0f;
+        bool captioned = false;
     };
 
     /// Plays the trial on a machine that keeps pace, and notes what every frame drew.
@@ -34,11 +37,20 @@ protected:
                 RunFrames();
                 const Camera* camera = Camera::Main();
                 frames.push_back({Scenes::ActiveName(), Quality().shadows, Quality().antiAliasing,
-                                  camera != nullptr ? camera->farClip : 0.0f});
+                                  camera != nullptr ? camera->farClip : 0.0f, ShowsCaption()});
                 return ShownFrame{.seconds = 0.010};
             },
             60);
         return frames;
+    }
+
+    static bool ShowsCaption() {
+        for (const Label* label : FindComponents<Label>()) {
+            if (label->text.starts_with("Finding the best picture quality")) {
+                return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -68,6 +80,14 @@ TEST_F(QualityTrial, EveryFrameIsDrawnWithThePlayersStoredOptions) {
             EXPECT_EQ(frame.antiAliasing, options.antiAliasing);
             EXPECT_EQ(frame.farClip, static_cast<float>(options.drawDistance));
         }
+    }
+}
+
+TEST_F(QualityTrial, SaysWhatItIsDoingFromItsFirstFrame) {
+    const std::vector<Drawn> frames = PlayTrial();
+    ASSERT_FALSE(frames.empty());
+    for (const Drawn& frame : frames) {
+        EXPECT_TRUE(frame.captioned);
     }
 }
 

@@ -39,15 +39,15 @@ protected:
 };
 
 TEST_F(QualityFit, AFirstStartStoresTheHighestLevelThatKeepsPace) {
-    // A level that is too slow is given up after ten frames to settle and five slow ones.
+    // A level that is too slow is given up after three frames to settle and five slow ones.
     const struct {
         double high, medium;
         int level, frames;
     } machines[] = {
-        {8.0, 5.0, 2, 50},
-        {16.0, 9.0, 2, 50},   // A display's own pace of 60 a second is enough.
-        {27.0, 12.0, 1, 65},  // Drawing in software on eight cores.
-        {40.0, 25.0, 0, 30},
+        {8.0, 5.0, 2, 43},
+        {16.0, 9.0, 2, 43},   // A display's own pace of 60 a second is enough.
+        {27.0, 12.0, 1, 51},  // Drawing in software on eight cores.
+        {40.0, 25.0, 0, 16},
     };
     for (const auto& machine : machines) {
         SCOPED_TRACE(fmt::format("{} ms at High, {} ms at Medium", machine.high, machine.medium));
@@ -77,13 +77,13 @@ TEST_F(QualityFit, AStoredChoiceAStopOrNoSceneToMeasureLeavesTheLevelAlone) {
     FitQualityOnFirstStart(
         [&slow, this] {
             const ShownFrame shown = slow();
-            if (frames == 20) {
+            if (frames == 10) {
                 Process().Quit();
             }
             return shown;
         },
         60);
-    EXPECT_EQ(frames, 20);
+    EXPECT_EQ(frames, 10);
     EXPECT_FALSE(Store().Has(QualitySettings::storeKey));
     EXPECT_EQ(Quality().Level(), 2);
     EXPECT_FALSE(Listener().paused);
@@ -124,7 +124,7 @@ TEST_F(QualityFit, ADisplaySlowerThanSixtyAFrameSetsThePace) {
 
 TEST_F(QualityFit, AWindowThatCannotBeSeenDecidesNothing) {
     // Hidden at once, or minimised once High has been found too slow.
-    for (const int hiddenFrom : {1, 30}) {
+    for (const int hiddenFrom : {1, 12}) {
         SCOPED_TRACE(fmt::format("hidden from frame {}", hiddenFrom));
         StartAfresh();
         const TimedFrame slow = Machine(40.0, 25.0);
