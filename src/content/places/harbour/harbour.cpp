@@ -175,7 +175,7 @@ void AddYards(Scenery& scenery) {
 /// The first in the middle, the others by turns to its right and left.
 std::vector<Pose> SpawnPoints() {
     std::vector<Pose> points;
-    for (const float place : {0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f, 4.0f}) {
+    for (const float place : {0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f, 4.0f, -4.0f}) {
         points.push_back({{place * spawnSpacing, 0.0f, -clearHalf}});
     }
     return points;
