@@ -35,7 +35,7 @@ protected:
 
 TEST_F(DrivingInPlace, AStorageTankStopsACarAtItsWallFromEveryDirection) {
     StartIn(BuildHarbour);
-    const Vec3 tank{128.0f, 0.0f, -152.0f};
+    const Vec3 tank{138.0f, 0.0f, -156.5f};
     constexpr float startDistance = 20.0f;
     std::vector<float> stops;
     for (const float bearing : {0.0f, 337.5f, 315.0f}) {
@@ -49,6 +49,20 @@ TEST_F(DrivingInPlace, AStorageTankStopsACarAtItsWallFromEveryDirection) {
 }
 
 // Its rim stands lower than a bumper, which at speed would ride up over a solid no taller.
+TEST_F(DrivingInPlace, ACarCannotSlipInBehindTheStorageTanksInTheCornerOfTheQuay) {
+    StartIn(BuildHarbour);
+    const Vec3 corner{166.0f, 0.0f, -166.0f};
+    const Pose starts[] = {{{162.5f, 0.0f, -120.0f}, Quat::Yaw(180.0f)},
+                           {{100.0f, 0.0f, -163.0f}, Quat::Yaw(90.0f)},
+                           {{130.0f, 0.0f, -120.0f}, Quat::Yaw(150.0f)}};
+    for (const Pose& start : starts) {
+        CreepUntilStopped(start);
+        // The nearer tank's middle is 13.4 m from the corner.
+        EXPECT_GT(Distance(Position(), corner), 16.0f) << "from " << testing::PrintToString(start.position);
+        car->Object().Destroy();
+    }
+}
+
 TEST_F(DrivingInPlace, TheParksFountainStopsACarAtItsRimOnEveryPathAtAnySpeed) {
     Restart();
     RegisterContent();
