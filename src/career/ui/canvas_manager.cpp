@@ -87,6 +87,8 @@ void ZK_UICanvasManager::AfterFrame() {
     currentCoins->text = FormatFixed(player->totalDriftCoins);
     currentMP->text = fmt::format("{} X", player->currentMP);
     comboSlider->SetValue(InverseLerp(0.0f, driftTime, player->totalDriftTime));
+    // An empty track would stand on every road; the timer runs only while a slide warms up or a combo lasts.
+    comboSlider->Object().SetActive(player->totalDriftTime > 0.0f);
     currentPointsPanel->SetActive(player->totalDriftTime > driftTime);
 }
 
