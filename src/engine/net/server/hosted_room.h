@@ -43,6 +43,9 @@ private:
         PeerId peer = 0;
         NetworkPlayer player;
         bool hasBeenMaster = false;
+        /// The room may have given the player another, to keep nicknames unique; a profile sent again with
+        /// the typed one keeps it.
+        std::string typedNickname;
     };
 
     RoomInfo Info() const;
