@@ -158,7 +158,7 @@ TEST_F(ServerTest, KeepsOnlyAPlayersLatestBufferedCalls) {
     }
     guest.Enter("Dock");
     const std::vector<std::string> story = Story(guest);
-    EXPECT_LT(story.size(), NetLimits::bufferedCallBytesPerPlayer / 1000);
+    EXPECT_LT(story.size(), NetLimits::historyBytesPerPlayer / 1000);
     EXPECT_EQ(story.front(), "coupe");
     EXPECT_EQ(story.back(), "99");
 }

@@ -43,9 +43,19 @@ RoomInfo HostedRoom::Info() const {
 
 RoomInfo HostedRoom::Listing() const {
     RoomInfo listing = Info();
-    std::erase_if(listing.properties, [this](const auto& property) {
-        return std::ranges::count(options.listedProperties, property.first) == 0;
-    });
+    listing.properties.clear();
+    std::size_t bytes = 0;
+    for (const std::string& key : options.listedProperties) {
+        const auto property = options.properties.find(key);
+        if (property == options.properties.end() || listing.properties.contains(key)) {
+            continue;
+        }
+        bytes += BytesOf(*property);
+        if (bytes > listedBytes) {
+            break;
+        }
+        listing.properties.insert(*property);
+    }
     return listing;
 }
 
