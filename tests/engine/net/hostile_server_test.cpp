@@ -70,6 +70,14 @@ private:
     int framesOfCars = 0;
 };
 
+class EndingListener : public Component, public NetworkListener {
+public:
+    std::optional<DisconnectCause>* ending = nullptr;
+
+private:
+    void OnDisconnected(DisconnectCause cause) override { *ending = cause; }
+};
+
 class HostileServerTest : public WorldTest {
 protected:
     HostileServerTest() {
@@ -118,6 +126,24 @@ TEST_F(HostileServerTest, AFloodBeyondWhatTheGameTakesEndsTheConnection) {
     Cargo::mostAlive = 0;
     EXPECT_TRUE(RunUntil([] { return !Network::IsConnected(); }, 60.0f));
     EXPECT_LE(Cargo::mostAlive, 32);
+}
+
+TEST_F(HostileServerTest, AJoinThatIsNeverAnsweredIsGivenUpOnWithACause) {
+    HostileServer mute;
+    StoredServiceSettings().server = mute.Address();
+    Network::Connect();
+    ASSERT_TRUE(RunUntil(Network::IsConnectedAndReady, 10.0f));
+    std::optional<DisconnectCause> ending;
+    auto& listener = SceneObject::Create("Listener").Add<EndingListener>();
+    listener.ending = &ending;
+
+    Network::JoinRoom("Dock");
+    RunSeconds(8.0f);
+    EXPECT_EQ(Network::State(), ClientState::JoiningRoom);
+    RunSeconds(4.0f);
+    EXPECT_EQ(Network::State(), ClientState::Disconnected);
+    EXPECT_EQ(ending, DisconnectCause::ConnectionLost);
+    EXPECT_EQ(log.Take("did not answer"), 1);
 }
 
 }  // namespace
