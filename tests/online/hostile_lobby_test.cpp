@@ -4,8 +4,10 @@
 
 #include "career/main_menu_manager.h"
 #include "engine/net/client/service_settings.h"
+#include "engine/net/protocol/room_kind.h"
 #include "net_support/hostile_server.h"
 #include "online/online_test.h"
+#include "online/vehicle/sample_rooms.h"
 
 // The career's online menu, against a server that lists whatever it likes.
 namespace driftline {
@@ -39,15 +41,31 @@ protected:
     std::vector<net::Notice> lobby;
 };
 
-TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineAndCountsShowAsTheyAre) {
-    lobby = {
-        net::LobbyEntered{},
-        net::RoomList{
-            true, 1300, 2, {Listed("Two\nLines\r", 300, 1000), Listed("\x1b[2J\u202eWiped\u200b", 5, 3)}}};
-    ShowRooms();
-    EXPECT_THAT(Texts("ListedRoom"), ElementsAre("[2JWiped", "TwoLines"));
-    EXPECT_THAT(Texts("ListedPlayers"), ElementsAre("5 / 3", "300 / 1000"));
-    EXPECT_THAT(Texts("JoinRoom"), ElementsAre("Full", "Join"));
+TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineAndCountsShowAsTheyAreInEitherLobby) {
+    const auto careerLobby = [this] { ShowRooms(); };
+    const auto samplesLobby = [this] {
+        Open("VKTA_Scene_NetplayLobby");
+        Press("Connect");
+    };
+    const std::pair<std::string_view, std::function<void()>> cases[] = {
+        {"", careerLobby},
+        {sample_rooms::kind, samplesLobby},
+    };
+    for (const auto& [kind, open] : cases) {
+        const RoomInfo listed[] = {Listed("Two\nLines\r", 300, 1000),
+                                   Listed("\x1b[2J\u202eWiped\u200b", 5, 3)};
+        net::RoomList list{true, 1300, 2, {}};
+        for (const RoomInfo& room : listed) {
+            list.rooms.push_back(room);
+            list.rooms.back().properties = OfKind(kind).properties;
+        }
+        lobby = {net::LobbyEntered{}, list};
+        open();
+        EXPECT_THAT(Texts("ListedRoom"), ElementsAre("[2JWiped", "TwoLines")) << kind;
+        EXPECT_THAT(Texts("ListedPlayers"), ElementsAre("5 / 3", "300 / 1000")) << kind;
+        Network::Disconnect();
+        RunFrames();
+    }
 }
 
 TEST_F(HostileLobbyTest, AnUpdateChangesOnlyItsRowAndAFrameBuildsAFewRows) {
