@@ -107,11 +107,17 @@ TEST_F(HostileLobbyTest, AnUpdateChangesOnlyItsRowAndAFrameBuildsAFewRows) {
     EXPECT_EQ(Texts("ListedPlayers").at(7), "3 / 4");
 }
 
-TEST_F(HostileLobbyTest, AQuickMatchThatIsNeverAnsweredEndsWithAMessageOrAtEscape) {
-    for (const bool escape : {false, true}) {
+TEST_F(HostileLobbyTest, ARoomThatNeverAnswersIsGivenUpOnWithAMessageOrAtEscape) {
+    lobby = {net::LobbyEntered{}, net::RoomList{true, 1, 1, {Listed("Dock", 1, 4)}}};
+    const std::pair<std::string_view, bool> cases[] = {
+        {"RandomRoom", false},
+        {"RandomRoom", true},
+        {"JoinRoom", true},
+    };
+    for (const auto& [control, escape] : cases) {
         ShowRooms();
-        Press("RandomRoom");
-        ASSERT_TRUE(IsShown("JoinRandomRoomPanel"));
+        Press(control);
+        ASSERT_EQ(Network::State(), ClientState::JoiningRoom) << control;
         if (escape) {
             Tap(Key::Escape);
             RunFrames(2);
@@ -120,8 +126,8 @@ TEST_F(HostileLobbyTest, AQuickMatchThatIsNeverAnsweredEndsWithAMessageOrAtEscap
             EXPECT_EQ(Text("ToastText"), "Disconnected from server! Reason: ConnectionLost");
             EXPECT_EQ(log.Take("did not answer"), 1);
         }
-        EXPECT_TRUE(IsShown("LoginPanel")) << escape;
-        EXPECT_EQ(Network::State(), ClientState::Disconnected);
+        EXPECT_TRUE(IsShown("LoginPanel")) << control;
+        EXPECT_EQ(Network::State(), ClientState::Disconnected) << control;
     }
 }
 
