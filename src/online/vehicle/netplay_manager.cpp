@@ -109,6 +109,9 @@ void VKTA_NetplayManager::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
 }
 
 void VKTA_NetplayManager::ShowRooms() {
+    if (!roomsContent) {
+        return;
+    }
     const auto fill = [](SceneObject& row, const RoomInfo& room) {
         row.Get<VKTA_NetplayUIRoom>()->Check(room.name,
                                              fmt::format("{} / {}", room.playerCount, room.maxPlayers));
