@@ -24,13 +24,45 @@ void RoomRows::NoteAll(const RoomCache& cache) {
 }
 
 void RoomRows::Refresh(SceneObject& list, const Template& row, const RoomCache& cache, const Fill& fill) {
-    for (int count = 0; count < rowsPerFrame && !stale.empty(); ++count) {
-        const std::string name = std::move(stale.extract(stale.begin()).value());
+    std::vector<std::string> names;
+    while (Count(names) < rowsPerFrame && !stale.empty()) {
+        names.push_back(std::move(stale.extract(stale.begin()).value()));
+    }
+    Build(list, row, cache, names);
+    for (const std::string& name : names) {
         if (const auto room = cache.find(name); room != cache.end()) {
-            Show(list, row, room->second, fill);
+            fill(*rows.at(name), room->second);
         } else {
             Remove(name);
         }
+    }
+}
+
+/// Rows made under a hidden list are laid out together when it shows again, and not the whole screen for
+/// each, which would take a long list seconds.
+void RoomRows::Build(SceneObject& list, const Template& row, const RoomCache& cache,
+                     const std::vector<std::string>& names) {
+    const auto isMissing = [&](const std::string& name) {
+        const auto found = rows.find(name);
+        return cache.contains(name) && (found == rows.end() || !found->second);
+    };
+    if (std::ranges::none_of(names, isMissing)) {
+        return;
+    }
+    const bool shown = list.IsActiveSelf();
+    list.SetActive(false);
+    for (const std::string& name : names) {
+        if (isMissing(name)) {
+            Place(rows.insert_or_assign(name, Ref<SceneObject>(*row.Spawn(list))).first);
+        }
+    }
+    list.SetActive(shown);
+}
+
+/// By the row that follows it, since rows that go in this frame are still among the children.
+void RoomRows::Place(Rows::iterator made) {
+    if (const auto next = std::next(made); next != rows.end() && next->second) {
+        made->second->SetSiblingIndex(next->second->SiblingIndex());
     }
 }
 
@@ -41,18 +73,6 @@ void RoomRows::Remove(const std::string& name) {
         }
         rows.erase(found);
     }
-}
-
-void RoomRows::Show(SceneObject& list, const Template& row, const RoomInfo& room, const Fill& fill) {
-    const auto found = rows.try_emplace(room.name).first;
-    if (!found->second) {
-        found->second = *row.Spawn(list);
-        // Placed by the row that follows it, since rows that go this frame are still among the children.
-        if (const auto next = std::next(found); next != rows.end() && next->second) {
-            found->second->SetSiblingIndex(next->second->SiblingIndex());
-        }
-    }
-    fill(*found->second, room);
 }
 
 }  // namespace driftline

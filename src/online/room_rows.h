@@ -25,10 +25,14 @@ public:
     std::size_t size() const { return rows.size(); }
 
 private:
-    void Remove(const std::string& name);
-    void Show(SceneObject& list, const Template& row, const RoomInfo& room, const Fill& fill);
+    using Rows = std::map<std::string, Ref<SceneObject>>;
 
-    std::map<std::string, Ref<SceneObject>> rows;
+    void Build(SceneObject& list, const Template& row, const RoomCache& cache,
+               const std::vector<std::string>& names);
+    void Place(Rows::iterator made);
+    void Remove(const std::string& name);
+
+    Rows rows;
     std::set<std::string> stale;
 };
 

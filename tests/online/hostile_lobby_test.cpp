@@ -105,6 +105,13 @@ TEST_F(HostileLobbyTest, AnUpdateChangesOnlyItsRowAndAFrameBuildsAFewRows) {
     EXPECT_LE(mostBuiltInAFrame, 64U);
     EXPECT_EQ(Texts("ListedRoom").at(7), "Room 0007");
     EXPECT_EQ(Texts("ListedPlayers").at(7), "3 / 4");
+
+    RoomInfo gone{.name = "Room 0003", .removedFromList = true};
+    hostile.Tell({net::RoomList{false, rooms, rooms, {Listed("Room 0007+", 2, 4), gone}}});
+    RunFrames(5);
+    const std::vector<std::string> names = Texts("ListedRoom");
+    EXPECT_THAT(std::vector(names.begin() + 2, names.begin() + 8),
+                ElementsAre("Room 0002", "Room 0004", "Room 0005", "Room 0006", "Room 0007", "Room 0007+"));
 }
 
 TEST_F(HostileLobbyTest, ARoomThatNeverAnswersIsGivenUpOnWithAMessageOrAtEscape) {
