@@ -22,7 +22,6 @@ public:
     void Refresh(SceneObject& list, const Template& row, const RoomCache& cache, const Fill& fill);
 
     bool empty() const { return rows.empty(); }
-    std::size_t size() const { return rows.size(); }
 
 private:
     using Rows = std::map<std::string, Ref<SceneObject>>;
