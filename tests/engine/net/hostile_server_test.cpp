@@ -16,7 +16,7 @@ namespace {
 
 using namespace net;
 
-const RoomInfo dock{.name = "Dock", .playerCount = 2, .maxPlayers = 4};
+const RoomInfo dock{.name = "Do\nck\u200b", .playerCount = 2, .maxPlayers = 4};
 
 std::vector<Notice> LetIntoTheDock(const Request& request) {
     if (std::holds_alternative<EnterRoom>(request)) {
@@ -98,6 +98,11 @@ protected:
 
     HostileServer server{LetIntoTheDock};
 };
+
+TEST_F(HostileServerTest, TheRoomsNameShowsOnOneLine) {
+    EnterRoom();
+    EXPECT_EQ(Network::CurrentRoom()->name, "Dock");
+}
 
 TEST_F(HostileServerTest, AFloodOfCarsLetsEveryFrameEndFreeItsCarsAndQuit) {
     EnterRoom();
