@@ -40,6 +40,14 @@ SceneObject& AddWaitingStep(SceneObject& card, std::string_view name, std::strin
     return step;
 }
 
+/// A room that the server does not answer for would leave the player waiting with nothing to press.
+SceneObject& AddRoomWaitingStep(SceneObject& card, Lobby& lobby, std::string_view name,
+                                std::string_view text) {
+    SceneObject& step = AddWaitingStep(card, name, text);
+    BackButton(Row(step, "Buttons"), Bind(lobby, &Lobby::BackButton));
+    return step;
+}
+
 Handler<> BackToLevels(Menu& menu) {
     return Bind(menu, [&menu] { menu.OpenMenu(menu.sceneSelectMenu); });
 }
@@ -220,8 +228,8 @@ void AddLobbyPages(SceneObject& canvas, Menu& menu) {
     AddCreation(card, lobby);
     AddRoomList(card, lobby);
     lobby.connectingPanel = AddWaitingStep(card, "ConnectingPanel", "Connecting…");
-    lobby.creatingRoomPanel = AddWaitingStep(card, "CreatingRoomPanel", "Creating the room…");
-    lobby.joinRandomRoomPanel = AddWaitingStep(card, "JoinRandomRoomPanel", "Looking for a room…");
+    lobby.creatingRoomPanel = AddRoomWaitingStep(card, lobby, "CreatingRoomPanel", "Creating the room…");
+    lobby.joinRandomRoomPanel = AddRoomWaitingStep(card, lobby, "JoinRandomRoomPanel", "Looking for a room…");
 
     Divider(card);
     SceneObject& footer = Row(card, "Footer");

@@ -60,6 +60,15 @@ void ZK_NetplayLobbyManager::LoginButton() const {
     OpenMenu(connectingPanel);
 }
 
+void ZK_NetplayLobbyManager::BackButton() const {
+    if (Network::State() == ClientState::JoiningRoom) {
+        Network::Disconnect();
+        OpenMenu(loginPanel);
+    } else {
+        OpenMenu(selectionPanel);
+    }
+}
+
 void ZK_NetplayLobbyManager::JoinLobby() const {
     Network::JoinLobby();
 }
@@ -122,12 +131,14 @@ void ZK_NetplayLobbyManager::OnEnable() {
         playerNameInput->SetText(Network::Nickname());
     }
     cachedRoomList.clear();
-    OnRoomListUpdate(Network::Rooms());
+    UpdateCachedRoomList(Network::Rooms());
+    roomListEntries.NoteAll(cachedRoomList);
     RebuildPlayerList();
     LabelReadyButton();
 }
 
 void ZK_NetplayLobbyManager::OnFrame() {
+    UpdateRoomListView();
     SetLabel(connectionStatusText, fmt::format("Connection Status: {}", NameOf(Network::State())));
     if (Network::IsConnectedAndReady()) {
         SetLabel(playerNameText, "Player: " + Network::Nickname());
@@ -147,9 +158,8 @@ void ZK_NetplayLobbyManager::OnDisconnected(DisconnectCause cause) {
 
 void ZK_NetplayLobbyManager::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
     if (roomListContent) {
-        ClearRoomListView();
         UpdateCachedRoomList(rooms);
-        UpdateRoomListView();
+        roomListEntries.Note(rooms);
     }
 }
 
@@ -172,23 +182,19 @@ int ZK_NetplayLobbyManager::TypedPlayerLimit() const {
                                                                 : usualPlayers;
 }
 
-void ZK_NetplayLobbyManager::ClearRoomListView() {
-    for (const auto& [name, row] : std::exchange(roomListEntries, {})) {
-        row->Destroy();
-    }
-}
-
 void ZK_NetplayLobbyManager::UpdateCachedRoomList(const std::vector<RoomInfo>& roomList) {
     UpdateRoomCache(cachedRoomList, roomList);
 }
 
 void ZK_NetplayLobbyManager::UpdateRoomListView() {
-    for (const auto& [name, room] : cachedRoomList) {
-        SceneObject& row = *roomListEntryPrefab.Spawn(*roomListContent);
-        const auto map = PropertyOr<std::string>(room.properties, lobby_key::scene);
-        row.Get<ZK_UI_RoomListLine>()->Initialize(name, map, room.playerCount, room.maxPlayers);
-        roomListEntries[name] = row;
+    if (!roomListContent) {
+        return;
     }
+    const auto fill = [](SceneObject& row, const RoomInfo& room) {
+        const auto map = PropertyOr<std::string>(room.properties, lobby_key::scene);
+        row.Get<ZK_UI_RoomListLine>()->Initialize(room.name, map, room.playerCount, room.maxPlayers);
+    };
+    roomListEntries.Refresh(*roomListContent, roomListEntryPrefab, cachedRoomList, fill);
 }
 
 }  // namespace driftline

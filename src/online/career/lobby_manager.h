@@ -3,7 +3,7 @@
 #include "engine/net/client/network_listener.h"
 #include "engine/net/client/network_view.h"
 #include "engine/scene/template.h"
-#include "online/lobby_rules.h"
+#include "online/room_rows.h"
 
 namespace driftline {
 
@@ -51,7 +51,8 @@ public:
     void OpenMenu(SceneObject* activeMenu) const;
     void ConnectMasterServer() const;
     void LoginButton() const;
-    void BackButton() const { OpenMenu(selectionPanel); }
+    /// Also gives up a room that has not answered yet, which takes the connection with it.
+    void BackButton() const;
     void JoinLobby() const;
     void LeaveLobby() const;
     void SelectVehicle(const Dropdown& dropdown) const;
@@ -90,7 +91,6 @@ private:
     void KickPlayerRPC(const std::string& playerName, const MessageInfo& info);
 
     int TypedPlayerLimit() const;
-    void ClearRoomListView();
     void UpdateCachedRoomList(const std::vector<RoomInfo>& roomList);
     void UpdateRoomListView();
     void RebuildPlayerList();
@@ -101,7 +101,7 @@ private:
 
     static inline Ref<ZK_NetplayLobbyManager> instance;
     RoomCache cachedRoomList;
-    std::map<std::string, Ref<SceneObject>> roomListEntries;
+    RoomRows roomListEntries;
     std::map<int, Ref<ZK_UI_PlayerListLine>> playerListEntries;  ///< By number: nicknames can be alike.
     std::vector<NetworkPlayer> playersInRoom;
     std::string kickPlayerName;

@@ -9,10 +9,10 @@
 
 namespace driftline {
 
-void ZK_UI_RoomListLine::Initialize(std::string_view name, std::string_view mapName,
-                                    std::uint8_t currentPlayers, std::uint8_t maxPlayers) {
+void ZK_UI_RoomListLine::Initialize(std::string_view name, std::string_view mapName, int currentPlayers,
+                                    int maxPlayers) {
     roomName = name;
-    RoomNameText->text = name;
+    RoomNameText->text = CleanText(name, NetLimits::roomNameLength);
     MapNameText->text = CleanText(mapName, NetLimits::roomNameLength);
     RoomPlayersText->text = fmt::format("{} / {}", currentPlayers, maxPlayers);
     const bool hasSeat = currentPlayers < maxPlayers;

@@ -14,8 +14,7 @@ public:
     Ref<Label> RoomPlayersText;
     Ref<Button> JoinRoomButton;
 
-    void Initialize(std::string_view name, std::string_view mapName, std::uint8_t currentPlayers,
-                    std::uint8_t maxPlayers);
+    void Initialize(std::string_view name, std::string_view mapName, int currentPlayers, int maxPlayers);
 
 private:
     void OnFirstFrame() override;

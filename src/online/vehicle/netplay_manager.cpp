@@ -77,6 +77,7 @@ void VKTA_NetplayManager::OnFirstFrame() {
 }
 
 void VKTA_NetplayManager::OnFrame() {
+    ShowRooms();
     const bool inLobby = Network::InLobby();
     SetLabel(totalOnlinePlayers,
              inLobby ? fmt::format("Total Online Players: {}", Network::PlayerCount()) : "");
@@ -103,15 +104,19 @@ void VKTA_NetplayManager::OnLeftLobby() {
 }
 
 void VKTA_NetplayManager::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
-    for (const auto& [name, row] : std::exchange(roomListEntries, {})) {
-        row->Destroy();
-    }
     UpdateRoomCache(cachedRoomList, rooms, sample_rooms::kind);
-    for (const auto& [name, room] : cachedRoomList) {
-        SceneObject& row = *roomPrefab.Spawn(*roomsContent);
-        row.Get<VKTA_NetplayUIRoom>()->Check(name, fmt::format("{} / {}", room.playerCount, room.maxPlayers));
-        roomListEntries[name] = row;
+    roomListEntries.Note(rooms);
+}
+
+void VKTA_NetplayManager::ShowRooms() {
+    if (!roomsContent) {
+        return;
     }
+    const auto fill = [](SceneObject& row, const RoomInfo& room) {
+        row.Get<VKTA_NetplayUIRoom>()->Check(room.name,
+                                             fmt::format("{} / {}", room.playerCount, room.maxPlayers));
+    };
+    roomListEntries.Refresh(*roomsContent, roomPrefab, cachedRoomList, fill);
     ShowIfLinked(noRoomsYet, roomListEntries.empty());
 }
 

@@ -3,7 +3,7 @@
 #include "engine/net/client/network_listener.h"
 #include "engine/net/client/network_view.h"
 #include "engine/scene/template.h"
-#include "online/lobby_rules.h"
+#include "online/room_rows.h"
 
 namespace driftline {
 
@@ -63,9 +63,10 @@ private:
     void Show(Screen screen, std::string_view news) const;
     void ReturnToLobbyScene() const;
     void KeepChatLines(int count);
+    void ShowRooms();
 
     RoomCache cachedRoomList;
-    std::map<std::string, Ref<SceneObject>> roomListEntries;
+    RoomRows roomListEntries;
     std::vector<Ref<SceneObject>> chatLines;
     int lobbyScene = -1;  ///< The scene that it was made in, which it leads back to.
 };

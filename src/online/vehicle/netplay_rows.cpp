@@ -1,5 +1,7 @@
 #include "online/vehicle/netplay_rows.h"
 
+#include "engine/net/protocol/limits.h"
+#include "engine/net/protocol/value.h"
 #include "engine/ui/label.h"
 #include "online/vehicle/netplay_manager.h"
 
@@ -7,7 +9,7 @@ namespace driftline {
 
 void VKTA_NetplayUIRoom::Check(std::string_view name, std::string_view players) {
     roomNameString = name;
-    roomName->text = name;
+    roomName->text = CleanText(name, NetLimits::roomNameLength);
     maxPlayers->text = players;
 }
 

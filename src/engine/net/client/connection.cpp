@@ -138,8 +138,15 @@ void Connection::Note(const TransportEvent& event) {
 }
 
 void Connection::Accept(const TransportEvent& packet) {
+    if (inboxCost > inboxThatCloses) {
+        // A server that sends faster than the game takes is not worth hearing out.
+        inbox.clear();
+        inboxCost = 0;
+        End(DisconnectCause::InvalidData);
+        return;
+    }
     std::optional<Notice> notice = DecodeNotice(packet.bytes);
-    if (!notice || inboxCost > inboxThatCloses) {
+    if (!notice) {
         End(DisconnectCause::InvalidData);
         return;
     }

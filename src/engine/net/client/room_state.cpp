@@ -57,6 +57,7 @@ std::optional<NetworkPlayer> RoomState::Remove(int number) {
 
 void RoomState::SetInfo(const RoomInfo& changed) {
     info = changed;
+    info.name = CleanText(info.name, NetLimits::roomNameLength);
     info.playerCount = Count(players);
 }
 

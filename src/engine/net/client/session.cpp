@@ -16,6 +16,18 @@ using Phase = RoomState::Phase;
 /// Keeps a caller that asks to connect in every frame from hammering a server that turns it away.
 constexpr double secondsBetweenAttempts = 1.0;
 constexpr std::size_t mostListedRooms = 4096;
+/// A server that answers honestly under load does so within a second or two; one that has said nothing for
+/// this long is given up on, or the player would wait for it for ever.
+constexpr double secondsToEnterRoom = 10.0;
+/// What one frame takes of the notices that have come, so that a server that sends faster than the game takes
+/// cannot hold a frame up, nor the objects that the frame would free at its end. The rest waits in the
+/// connection, which bounds it. Building an object costs as much as many plain notices.
+constexpr int noticeBudgetPerFrame = 256;
+constexpr int costOfBuilding = 16;
+
+int CostOf(const Notice& notice) {
+    return std::holds_alternative<Relayed<SpawnObject>>(notice) ? costOfBuilding : 1;
+}
 
 template <class... Parameters, class... Arguments>
 void Announce(void (NetworkListener::*callback)(Parameters...), const Arguments&... arguments) {
@@ -105,6 +117,7 @@ bool Session::Enter(EnterRoom request) {
     }
     room.phase = Phase::Entering;
     entryMode = request.mode;
+    entryDeadline = Time::PreciseUnscaledNow() + secondsToEnterRoom;
     return true;
 }
 
@@ -159,6 +172,10 @@ void Session::ReceiveFrame() {
     if (!untoldEnding) {
         TakeNotices();
     }
+    if (room.phase == Phase::Entering && Time::PreciseUnscaledNow() > entryDeadline) {
+        Log::Warning("The server did not answer the request to enter a room.");
+        Close(DisconnectCause::ConnectionLost);
+    }
     if (const std::optional<DisconnectCause> cause = std::exchange(untoldEnding, std::nullopt)) {
         Announce(&NetworkListener::OnDisconnected, *cause);
     }
@@ -168,8 +185,10 @@ void Session::TakeNotices() {
     if (!HoldsNotices()) {
         replication.RestoreAfterSceneChange();
     }
-    while (connection && !HoldsNotices()) {
+    int budget = noticeBudgetPerFrame;
+    while (connection && !HoldsNotices() && budget > 0) {
         if (const std::optional<Notice> notice = connection->TakeNotice()) {
+            budget -= CostOf(*notice);
             Receive(*notice);
             continue;
         }

@@ -82,6 +82,7 @@ private:
     EnterRoom::Mode entryMode = EnterRoom::Mode::Join;
     std::optional<DisconnectCause> untoldEnding;
     double earliestDial = 0.0;
+    double entryDeadline = 0.0;
 };
 
 }  // namespace driftline::net
