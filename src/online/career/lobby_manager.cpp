@@ -1,6 +1,7 @@
 #include "online/career/lobby_manager.h"
 
 #include <charconv>
+#include <utility>
 
 #include "career/saved_progress.h"
 #include "career/ui_informer.h"
@@ -130,7 +131,7 @@ void ZK_NetplayLobbyManager::OnEnable() {
     if (playerNameInput && !Network::Nickname().empty()) {
         playerNameInput->SetText(Network::Nickname());
     }
-    cachedRoomList.clear();
+    ClearRoomListView();
     UpdateCachedRoomList(Network::Rooms());
     roomListEntries.NoteAll(cachedRoomList);
     RebuildPlayerList();
@@ -180,6 +181,11 @@ int ZK_NetplayLobbyManager::TypedPlayerLimit() const {
     int limit = usualPlayers;
     return std::from_chars(typed.data(), end, limit).ptr == end ? ClampInt(limit, fewestPlayers, mostPlayers)
                                                                 : usualPlayers;
+}
+
+// The rows go a few in each frame, as UpdateRoomListView takes them.
+void ZK_NetplayLobbyManager::ClearRoomListView() {
+    roomListEntries.NoteAll(std::exchange(cachedRoomList, {}));
 }
 
 void ZK_NetplayLobbyManager::UpdateCachedRoomList(const std::vector<RoomInfo>& roomList) {

@@ -91,6 +91,7 @@ private:
     void KickPlayerRPC(const std::string& playerName, const MessageInfo& info);
 
     int TypedPlayerLimit() const;
+    void ClearRoomListView();
     void UpdateCachedRoomList(const std::vector<RoomInfo>& roomList);
     void UpdateRoomListView();
     void RebuildPlayerList();
