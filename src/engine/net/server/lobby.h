@@ -16,6 +16,7 @@ public:
     std::vector<Bytes> EntryNotices() const;
     void Add(PeerId peer, const std::vector<Bytes>& entryNotices);
     void Remove(PeerId peer) { visitors.erase(peer); }
+    bool Has(PeerId peer) const { return visitors.contains(peer); }
 
     /// Call it while the room is still visible, or visible already.
     void NoteChange(const HostedRoom& room);

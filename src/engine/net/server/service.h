@@ -16,12 +16,17 @@ public:
     Service(Outlet& outlet, std::string region, int capacity = defaultCapacity);
 
     int PlayerCount() const { return Count(guests); }
+    bool IsGuest(PeerId peer) const { return guests.contains(peer); }
+    /// In the lobby or a room.
+    bool IsPlaced(PeerId peer) const;
 
     /// Seconds since the server started.
     void SetTime(double seconds) { now = seconds; }
     void Connect(PeerId peer, std::uint32_t version, std::string_view address);
     void Receive(PeerId peer, ByteView bytes, Delivery delivery);
     void Disconnect(PeerId peer, DisconnectCause cause);
+    /// Drops a guest for a reason that goes to the log.
+    void Dismiss(PeerId peer, std::string_view reason);
     /// After each batch of the above.
     void Publish();
     void ShutDown();
@@ -29,6 +34,7 @@ public:
 private:
     struct Guest {
         PeerId peer = 0;
+        std::string address;
         SetProfile profile;
         HostedRoom* room = nullptr;
         // In bytes.
@@ -53,7 +59,8 @@ private:
     void Refuse(const Guest& guest, JoinFailure failure);
     void Leave(Guest& guest, bool becomeInactive);
     void Forget(Guest& guest);
-    void Report(const Guest& guest, std::string_view what);
+    /// `kind` is what the line says without saying who.
+    void Report(const Guest& guest, std::string_view what, std::string_view kind);
     void ReportRefusal(const Guest& guest, const std::string& what);
 
     Outlet& outlet;
