@@ -20,7 +20,9 @@ constexpr double floodSeconds = 5.0;
 
 class HostileCrowdTest : public testing::Test {
 protected:
-    std::unique_ptr<BackgroundServer> server = BackgroundServer::Start({.listen = {.port = 0}});
+    // The crowds come from one address, as many as a server holds.
+    std::unique_ptr<BackgroundServer> server =
+        BackgroundServer::Start({.listen = {.port = 0}, .connectionsPerAddress = Service::defaultCapacity});
     NetAddress address = server->Address();
 };
 
@@ -61,9 +63,8 @@ TEST_F(HostileCrowdTest, KeepsHonestPlayersTogetherInARoomThatTheOthersFloodWith
 }
 
 TEST_F(HostileCrowdTest, SendsTheRoomListOnlyAsOftenAsItIsPaidFor) {
-    constexpr int rooms = 20;
-    const RoomOptions listed{.properties = {{"scene", std::string(1000, 'x')}},
-                             .listedProperties = {"scene"}};
+    constexpr int rooms = 40;
+    const RoomOptions listed{.properties = {{"scene", std::string(200, 'x')}}, .listedProperties = {"scene"}};
     HostileCrowd holders(address, rooms);
     holders.EnterRooms([&](int index) { return EnterRoom{Mode::Create, std::to_string(index), listed}; });
     holders.Start([](Intruder&, int) {});

@@ -1,19 +1,16 @@
 #include "engine/net/server/service.h"
 
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/net/protocol/limits.h"
 #include "engine/net/protocol/room_kind.h"
+#include "engine/net/server/prices.h"
 
 namespace driftline::net {
 namespace {
-
-// Charged to an allowance on top of a packet's own bytes, for each packet that the server sends because of
-// it. Entering a room costs more because its answer is long; the lobby's answer is charged as it stands.
-constexpr double packetCost = 128.0;
-constexpr double entryCost = 4096.0;
-// A driver that runs faster than the clock pings in every frame, and a pong reaches nobody else.
-constexpr double pongCost = 32.0;
 
 /// How many copies of a request the server sends on: a relayed request is paid for each of its receivers.
 int CopiesOf(const Request& request, const HostedRoom* room) {
@@ -23,27 +20,26 @@ int CopiesOf(const Request& request, const HostedRoom* room) {
     const bool reachesSender = std::holds_alternative<Call>(request) ||
                                std::holds_alternative<ChangeRoom>(request) ||
                                std::holds_alternative<SetProfile>(request);
-    return std::max(1, reachesSender ? room->MemberCount() : room->MemberCount() - 1);
+    return reachesSender ? room->MemberCount() : room->MemberCount() - 1;
 }
 
 double CostOf(const Request& request, ByteView bytes, const HostedRoom* room) {
-    const auto size = static_cast<double>(bytes.size());
     if (std::holds_alternative<Ping>(request)) {
-        return size + pongCost;
+        return Prices::PingCost(bytes.size());
     }
     if (std::holds_alternative<EnterRoom>(request)) {
-        return size + entryCost;
+        return Prices::EntryCost(bytes.size(), 0.0, 0);
     }
-    if (std::holds_alternative<EnterLobby>(request)) {
-        return size;
+    if (std::holds_alternative<EnterLobby>(request) || std::holds_alternative<ChangeRoom>(request)) {
+        return static_cast<double>(bytes.size());
     }
-    return (size + packetCost) * CopiesOf(request, room);
+    return Prices::RequestCost(bytes.size(), CopiesOf(request, room));
 }
 
 double CostOf(const std::vector<Bytes>& notices) {
     double cost = 0.0;
     for (const Bytes& notice : notices) {
-        cost += static_cast<double>(notice.size()) + packetCost;
+        cost += Prices::SentCost(static_cast<double>(notice.size()), 1);
     }
     return cost;
 }
@@ -51,6 +47,11 @@ double CostOf(const std::vector<Bytes>& notices) {
 /// The address without its port: one machine's connections come from many ports.
 std::string_view HostOf(std::string_view address) {
     return address.substr(0, address.rfind(':'));
+}
+
+/// Their answers are not in proportion to their own bytes, so they also pay for every packet that they cause.
+bool PaysWhatItSends(const Request& request) {
+    return std::holds_alternative<EnterRoom>(request) || std::holds_alternative<ChangeRoom>(request);
 }
 
 HostedRoom& Required(HostedRoom* room) {
@@ -62,6 +63,14 @@ HostedRoom& Required(HostedRoom* room) {
 
 Service::Service(Outlet& outlet, std::string region, int capacity)
     : outlet(outlet), region(std::move(region)), capacity(capacity) {}
+
+std::size_t Service::HistoryBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, room] : rooms) {
+        bytes += room.HistoryBytes();
+    }
+    return bytes;
+}
 
 void Service::Connect(PeerId peer, std::uint32_t version, std::string_view address) {
     if (version != protocolVersion || Count(guests) >= capacity) {
@@ -118,7 +127,9 @@ void Service::Disconnect(PeerId peer, DisconnectCause cause) {
 }
 
 void Service::Publish() {
-    lobby.Publish(now);
+    lobby.Publish(now, [this](PeerId payer, std::string_view room, double cost) {
+        return PayForNews(payer, room, cost);
+    });
     refusals.Flush(now);
 }
 
@@ -150,7 +161,11 @@ void Service::Dispatch(Guest& guest, ByteView bytes, Delivery delivery) {
             Required(guest.room).Handle({guest.peer, now, delivery}, message);
         }
     };
+    meter.TakeCost();
     std::visit(handle, *request);
+    if (PaysWhatItSends(*request)) {
+        Charge(guest, meter.TakeCost());
+    }
 }
 
 void Service::Charge(Guest& guest, double cost) {
@@ -206,16 +221,15 @@ void Service::Handle(Guest& guest, const ExitRoom& request) {
 
 void Service::Handle(Guest& guest, const ChangeRoom& change) {
     HostedRoom& room = Required(guest.room);
-    lobby.NoteChange(room);
     room.Handle({guest.peer, now}, change);
-    lobby.NoteChange(room);
+    lobby.NoteChange(room, guest.peer);
 }
 
 void Service::Create(Guest& guest, std::string name, const RoomOptions& options) {
     while (name.empty() || rooms.contains(name)) {
         name = fmt::format("Room {}", ++unnamedRooms);
     }
-    Admit(guest, rooms.try_emplace(name, outlet, name, options).first->second);
+    Admit(guest, rooms.try_emplace(name, meter, name, options).first->second);
 }
 
 void Service::Join(Guest& guest, HostedRoom& room) {
@@ -227,16 +241,10 @@ void Service::Join(Guest& guest, HostedRoom& room) {
 }
 
 void Service::JoinRandom(Guest& guest, std::string_view kind) {
-    std::vector<HostedRoom*> free;
-    for (auto& [name, room] : rooms) {
-        if (room.IsVisible() && !room.Obstacle() && RoomKind(room.Listing().properties) == kind) {
-            free.push_back(&room);
-        }
-    }
-    if (free.empty()) {
-        Refuse(guest, JoinFailure::NoRoomFree);
+    if (const std::string* free = lobby.PickFree(kind, chance)) {
+        Admit(guest, rooms.find(*free)->second);
     } else {
-        Admit(guest, *chance.Pick(free));
+        Refuse(guest, JoinFailure::NoRoomFree);
     }
 }
 
@@ -244,8 +252,8 @@ void Service::Admit(Guest& guest, HostedRoom& room) {
     Report(guest, fmt::format("joined \"{}\"", room.Name()), "a player joined a room");
     guest.room = &room;
     lobby.Remove(guest.peer);
-    lobby.NoteChange(room);
     room.Admit(guest.peer, guest.profile);
+    lobby.NoteChange(room, guest.peer);
 }
 
 void Service::Refuse(const Guest& guest, JoinFailure failure) {
@@ -257,10 +265,14 @@ void Service::Leave(Guest& guest, bool becomeInactive) {
     HostedRoom& room = Required(guest.room);
     Report(guest, fmt::format("left \"{}\"", room.Name()), "a player left a room");
     guest.room = nullptr;
-    lobby.NoteChange(room);
+    const std::size_t historyBefore = room.HistoryBytes();
     room.Remove(guest.peer, becomeInactive);
+    GiveBackMemory(historyBefore - room.HistoryBytes());
     if (room.IsEmpty()) {
+        lobby.NoteGone(room.Name());
         rooms.erase(rooms.find(room.Name()));
+    } else {
+        lobby.NoteChange(room, guest.peer);
     }
 }
 
@@ -272,6 +284,42 @@ void Service::Forget(Guest& guest) {
     }
     guests.erase(peer);
     lobby.NotePlayerCount(Count(guests));
+}
+
+/// Whoever is gone has left the room to its master.
+bool Service::PayForNews(PeerId payer, std::string_view room, double cost) {
+    auto found = guests.find(payer);
+    if (found == guests.end()) {
+        const auto named = rooms.find(room);
+        found = named != rooms.end() ? guests.find(named->second.Master()) : guests.end();
+    }
+    return found == guests.end() || found->second.lobbyNews.Spend(cost, now);
+}
+
+/// The allocator keeps what is freed for later, so a server that a crowd has left would stay as large as it
+/// was. Trimming walks the heap, so it waits until there is enough to give back.
+void Service::GiveBackMemory(std::size_t freedHistoryBytes) {
+    constexpr std::size_t worthTrimming = 1 << 20;
+    freedSinceTrim += freedHistoryBytes;
+    if (freedSinceTrim >= worthTrimming) {
+        freedSinceTrim = 0;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+}
+
+void Service::Meter::Send(PeerId peer, ByteView sent, Delivery delivery) {
+    bytes += static_cast<double>(sent.size());
+    ++packets;
+    outlet.Send(peer, sent, delivery);
+}
+
+double Service::Meter::TakeCost() {
+    const double cost = Prices::SentCost(bytes, packets);
+    bytes = 0.0;
+    packets = 0;
+    return cost;
 }
 
 void Service::Report(const Guest& guest, std::string_view what, std::string_view kind) {
