@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <thread>
+#include <utility>
 
 #include "engine/net/protocol/limits.h"
 
@@ -71,7 +72,21 @@ void Server::Send(PeerId peer, ByteView bytes, Delivery delivery) {
             outside->second = {.since = SteadySeconds(), .hasBeenIn = true};
         }
     }
+    copies += streaming != 0 && delivery == Delivery::Unreliable ? 1 : 0;
     transport->Send(peer, bytes, delivery);
+}
+
+void Server::Relay(const TransportEvent& event) {
+    if (event.delivery == Delivery::Reliable) {
+        service.Receive(event.peer, event.bytes, event.delivery);
+        return;
+    }
+    if (relays.MayRelay(event.peer, SteadySeconds())) {
+        streaming = event.peer;
+        service.Receive(event.peer, event.bytes, event.delivery);
+        relays.Charge(event.peer, std::exchange(copies, 0));
+        streaming = 0;
+    }
 }
 
 /// A connection that is in neither the lobby nor a room holds a slot and pays for nothing.
@@ -84,6 +99,7 @@ void Server::LetGoOfOutsiders() {
     for (auto entry = outsiders.begin(); entry != outsiders.end();) {
         const auto& [peer, outside] = *entry;
         if (!service.IsGuest(peer)) {
+            relays.Forget(peer);
             entry = outsiders.erase(entry);
             continue;
         }
@@ -118,9 +134,7 @@ void Server::Serve() {
                 service.Connect(event.peer, event.version, transport->AddressOf(event.peer));
                 outsiders[event.peer] = {.since = SteadySeconds()};
                 break;
-            case TransportEvent::Kind::Received:
-                service.Receive(event.peer, event.bytes, event.delivery);
-                break;
+            case TransportEvent::Kind::Received: Relay(event); break;
             case TransportEvent::Kind::Closed: service.Disconnect(event.peer, event.cause); break;
         }
     }

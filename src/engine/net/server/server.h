@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/net/protocol/transport.h"
+#include "engine/net/server/relay_pacer.h"
 #include "engine/net/server/service.h"
 
 namespace driftline::net {
@@ -41,6 +42,7 @@ private:
     void SayGoodbye();
     void ReturnMemory();
     void LetGoOfOutsiders();
+    void Relay(const TransportEvent& event);
 
     void Send(PeerId peer, ByteView bytes, Delivery delivery) override;
     void Close(PeerId peer, DisconnectCause cause) override { transport->Close(peer, cause); }
@@ -56,6 +58,9 @@ private:
     };
     /// Of each guest, since when it has been in neither the lobby nor a room.
     std::unordered_map<PeerId, Outside> outsiders;
+    RelayPacer relays;
+    PeerId streaming = 0;  ///< Whose unreliable update is being relayed.
+    int copies = 0;        ///< Of it.
     double secondsToSettle;
     double secondsOutside;
     double startedAt = SteadySeconds();
