@@ -227,7 +227,8 @@ Crowds SlowReaders(const NetAddress& server) {
 /// gone.
 void UnderAttack(benchmark::State& state, const Attack& attack) {
     AllowManySockets();
-    const ServerProcess server(ChildProcess::Log::Discarded);
+    // All of its players come from one address.
+    const ServerProcess server(ChildProcess::Log::Discarded, {"--connections-per-address", "2000"});
     Honesty honesty(server.address, server.Id());
     if (!honesty.Gather()) {
         state.SkipWithError("the honest players did not get into their rooms");
