@@ -5,14 +5,31 @@ namespace {
 
 using namespace net;
 
-constexpr double packetCost = 128.0;
-constexpr double entryCost = 4096.0;
 constexpr double secondsToGather = 60.0;
 
-double CostOf(const Request& request, std::size_t bytes) {
-    const bool enters =
-        std::holds_alternative<EnterLobby>(request) || std::holds_alternative<EnterRoom>(request);
-    return static_cast<double>(bytes) + (enters ? entryCost : packetCost);
+// What the server charges a request, in bytes: its own bytes and an overhead for each packet that it sends
+// because of it, so that a request relayed to a room is paid for each receiver.
+constexpr double packetCost = 128.0;
+constexpr double entryCost = 4096.0;
+constexpr double pongCost = 32.0;
+
+double CostOf(const Request& request, std::size_t bytes, int members) {
+    const auto size = static_cast<double>(bytes);
+    if (std::holds_alternative<Ping>(request)) {
+        return size + pongCost;
+    }
+    if (std::holds_alternative<EnterRoom>(request)) {
+        return size + entryCost;
+    }
+    if (std::holds_alternative<EnterLobby>(request)) {
+        // The server adds the answer, which the intruder cannot know; it pays the entry cost instead.
+        return size + entryCost;
+    }
+    const bool reachesSender = std::holds_alternative<Call>(request) ||
+                               std::holds_alternative<ChangeRoom>(request) ||
+                               std::holds_alternative<SetProfile>(request);
+    const int copies = members == 0 ? 1 : std::max(1, reachesSender ? members : members - 1);
+    return (size + packetCost) * copies;
 }
 
 }  // namespace
@@ -22,7 +39,7 @@ Intruder::Intruder(const NetAddress& server) : transport(Transport::Dial(server,
 bool Intruder::TrySend(const Request& request, Delivery delivery) {
     const Bytes bytes = Encode(request);
     Allowance& allowance = delivery == Delivery::Reliable ? reliable : unreliable;
-    if (closed || server == 0 || !allowance.Spend(CostOf(request, bytes.size()), SteadySeconds())) {
+    if (closed || server == 0 || !allowance.Spend(CostOf(request, bytes.size(), members), SteadySeconds())) {
         return false;
     }
     transport->Send(server, bytes, delivery);
@@ -45,13 +62,24 @@ void Intruder::Pump() {
     }
 }
 
-/// Decodes only what tells it where it is, because it hears a lot.
+/// Decodes only what tells it where it is and who is with it, because it hears a lot.
 void Intruder::Hear(ByteView bytes) {
     const auto kind = bytes.empty() ? std::variant_npos : std::size_t{bytes[0]};
+    if (kind == Notice(PlayerEntered{}).index()) {
+        ++members;
+        return;
+    }
+    if (kind == Notice(PlayerLeft{}).index()) {
+        --members;
+        return;
+    }
     if (kind == Notice(RoomEntered{}).index()) {
-        number = std::get<RoomEntered>(DecodeNotice(bytes).value()).number;
+        const RoomEntered entered = std::get<RoomEntered>(DecodeNotice(bytes).value());
+        number = entered.number;
+        members = Count(entered.players);
     } else if (kind == Notice(RoomExited{}).index()) {
         number = 0;
+        members = 0;
     } else if (kind != Notice(RoomRefused{}).index()) {
         return;
     }

@@ -10,8 +10,8 @@
 
 namespace driftline {
 
-/// One connection of an attacker, which keeps to the allowance that the server grants a sender of requests
-/// and ignores all that it hears.
+/// One connection of an attacker, which keeps to the allowance that the server grants a sender of requests,
+/// at the server's prices, and ignores all that it hears but where it is.
 class Intruder {
 public:
     explicit Intruder(const NetAddress& server);
@@ -38,10 +38,13 @@ private:
     bool closed = false;
     bool awaitsRoom = false;
     int number = 0;
+    int members = 0;  ///< Of its room, itself included.
     int sent = 0;
-    // In bytes, charged as a sender is charged for its requests: the packet and an overhead for each one.
-    net::Allowance reliable{64e3, 512e3};
-    net::Allowance unreliable{256e3, 512e3};
+    // In bytes. The server counts a request when it arrives, so requests that left apart may reach it
+    // together: the intruder leaves that much of the burst unspent.
+    static constexpr double deliverySpread = 32e3;
+    net::Allowance reliable{64e3, 512e3 - deliverySpread};
+    net::Allowance unreliable{256e3, 512e3 - deliverySpread};
 };
 
 /// Many intruders in one process, all acting on a thread of their own so that the test's honest players are

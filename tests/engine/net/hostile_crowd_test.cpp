@@ -50,6 +50,7 @@ TEST_F(HostileCrowdTest, KeepsHonestPlayersTogetherInARoomThatTheOthersFloodWith
     }
     crowd.Stop();
 
+    EXPECT_EQ(crowd.StillConnected(), NetLimits::playersPerRoom - 2);
     EXPECT_EQ(listener.Ending(), std::nullopt);
     EXPECT_EQ(talker.Ending(), std::nullopt);
     int heard = 0;
