@@ -1,5 +1,7 @@
 #include "net_support/hostile_crowd.h"
 
+#include <fmt/core.h>
+
 namespace driftline {
 namespace {
 
@@ -34,7 +36,8 @@ double CostOf(const Request& request, std::size_t bytes, int members) {
 
 }  // namespace
 
-Intruder::Intruder(const NetAddress& server) : transport(Transport::Dial(server, protocolVersion)) {}
+Intruder::Intruder(const NetAddress& server, const std::optional<NetAddress>& from)
+    : transport(Transport::Dial(server, protocolVersion, from)) {}
 
 bool Intruder::TrySend(const Request& request, Delivery delivery) {
     const Bytes bytes = Encode(request);
@@ -86,9 +89,13 @@ void Intruder::Hear(ByteView bytes) {
     awaitsRoom = false;
 }
 
-HostileCrowd::HostileCrowd(const NetAddress& server, int count) {
+HostileCrowd::HostileCrowd(const NetAddress& server, int count, int addresses) {
     for (int i = 0; i < count; ++i) {
-        intruders.push_back(std::make_unique<Intruder>(server));
+        const std::optional<NetAddress> from =
+            addresses > 1
+                ? std::optional(NetAddress{fmt::format("127.0.0.{}", firstSpreadHost + i % addresses)})
+                : std::nullopt;
+        intruders.push_back(std::make_unique<Intruder>(server, from));
     }
 }
 

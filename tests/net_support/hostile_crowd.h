@@ -14,7 +14,8 @@ namespace driftline {
 /// at the server's prices, and ignores all that it hears but where it is.
 class Intruder {
 public:
-    explicit Intruder(const NetAddress& server);
+    /// From `from`, or from the loopback address that the system picks.
+    explicit Intruder(const NetAddress& server, const std::optional<NetAddress>& from = {});
 
     bool IsWelcomed() const { return server != 0; }
     bool IsConnected() const { return !closed; }
@@ -53,7 +54,10 @@ class HostileCrowd {
 public:
     using Act = std::function<void(Intruder& intruder, int index)>;
 
-    HostileCrowd(const NetAddress& server, int count);
+    static constexpr int firstSpreadHost = 2;
+
+    /// Spread over `addresses` loopback addresses from 127.0.0.2 on, or from one when `addresses` is 1.
+    HostileCrowd(const NetAddress& server, int count, int addresses = 1);
     ~HostileCrowd();
     HostileCrowd(const HostileCrowd&) = delete;
     HostileCrowd& operator=(const HostileCrowd&) = delete;

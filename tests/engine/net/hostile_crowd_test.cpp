@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/net/protocol/limits.h"
 #include "engine/net/protocol/view_id.h"
 #include "engine/net/server/background_server.h"
@@ -12,6 +14,7 @@ namespace driftline::net {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using Mode = EnterRoom::Mode;
 
@@ -59,6 +62,20 @@ TEST_F(HostileCrowdTest, KeepsHonestPlayersTogetherInARoomThatTheOthersFloodWith
     }
     EXPECT_EQ(heard, said);
     EXPECT_FALSE(listener.Take<Relayed<StateUpdate>>().empty());
+}
+
+TEST_F(HostileCrowdTest, ComesFromAsManyLoopbackAddressesAsItIsSpreadOver) {
+    constexpr int addresses = 3;
+    HostileCrowd crowd(address, 2 * addresses, addresses);
+    crowd.EnterRooms([](int index) { return EnterRoom{Mode::Create, std::to_string(index)}; });
+    std::set<std::string> hosts;
+    for (const std::string& line : server->TakeReports()) {
+        if (const auto from = line.find("connected from 127.0.0."); from != line.npos) {
+            hosts.insert(line.substr(from, line.find(':', from) - from));
+        }
+    }
+    EXPECT_THAT(hosts, ElementsAre(HasSubstr("127.0.0.2"), HasSubstr("127.0.0.3"), HasSubstr("127.0.0.4")));
+    EXPECT_EQ(crowd.StillConnected(), 2 * addresses);
 }
 
 TEST_F(HostileCrowdTest, SendsTheRoomListOnlyAsOftenAsItIsPaidFor) {
