@@ -250,11 +250,8 @@ std::unique_ptr<Transport> Transport::Listen(const NetAddress& resolved, int max
     return std::unique_ptr<Transport>(new Transport(std::make_unique<Host>(enet, waitingPacketsAtServer)));
 }
 
-std::unique_ptr<Transport> Transport::Dial(const NetAddress& resolved, std::uint32_t version,
-                                           const std::optional<NetAddress>& from) {
-    const std::optional<ENetAddress> local =
-        from ? std::optional(ToSocketAddress({from->host, 0})) : std::nullopt;
-    ENetHost* enet = CreateHost(local ? &*local : nullptr, 1);
+std::unique_ptr<Transport> Transport::Dial(const NetAddress& resolved, std::uint32_t version) {
+    ENetHost* enet = CreateHost(nullptr, 1);
     if (enet == nullptr) {
         return nullptr;
     }

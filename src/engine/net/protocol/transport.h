@@ -33,10 +33,8 @@ class Transport {
 public:
     /// Null when the address cannot be bound.
     static std::unique_ptr<Transport> Listen(const NetAddress& resolved, int maxPeers);
-    /// Starts the one connection of a client, from a socket on `from` (any port) when it is given. Null when
-    /// there is no socket to be had.
-    static std::unique_ptr<Transport> Dial(const NetAddress& resolved, std::uint32_t version,
-                                           const std::optional<NetAddress>& from = {});
+    /// Starts the one connection of a client. Null when there is no socket to be had.
+    static std::unique_ptr<Transport> Dial(const NetAddress& resolved, std::uint32_t version);
     /// Tells the remaining peers, without waiting to be heard.
     ~Transport();
 
