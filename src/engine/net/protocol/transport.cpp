@@ -250,8 +250,10 @@ std::unique_ptr<Transport> Transport::Listen(const NetAddress& resolved, int max
     return std::unique_ptr<Transport>(new Transport(std::make_unique<Host>(enet, waitingPacketsAtServer)));
 }
 
-std::unique_ptr<Transport> Transport::Dial(const NetAddress& resolved, std::uint32_t version) {
-    ENetHost* enet = CreateHost(nullptr, 1);
+std::unique_ptr<Transport> Transport::Dial(const NetAddress& resolved, std::uint32_t version,
+                                           const std::string& localHost) {
+    const ENetAddress local = ToSocketAddress({localHost, 0});
+    ENetHost* enet = CreateHost(localHost.empty() ? nullptr : &local, 1);
     if (enet == nullptr) {
         return nullptr;
     }

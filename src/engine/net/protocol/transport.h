@@ -33,8 +33,10 @@ class Transport {
 public:
     /// Null when the address cannot be bound.
     static std::unique_ptr<Transport> Listen(const NetAddress& resolved, int maxPeers);
-    /// Starts the one connection of a client. Null when there is no socket to be had.
-    static std::unique_ptr<Transport> Dial(const NetAddress& resolved, std::uint32_t version);
+    /// Starts the one connection of a client, from `localHost` when it names an address of this machine (such
+    /// as 127.0.0.2, so that one machine can stand for many). Null when there is no socket to be had.
+    static std::unique_ptr<Transport> Dial(const NetAddress& resolved, std::uint32_t version,
+                                           const std::string& localHost = {});
     /// Tells the remaining peers, without waiting to be heard.
     ~Transport();
 

@@ -4,16 +4,10 @@
 
 #include "engine/net/protocol/limits.h"
 #include "engine/net/protocol/room_kind.h"
+#include "engine/net/server/prices.h"
 
 namespace driftline::net {
 namespace {
-
-// Charged to an allowance on top of a packet's own bytes, for each packet that the server sends because of
-// it. Entering a room costs more because its answer is long; the lobby's answer is charged as it stands.
-constexpr double packetCost = 128.0;
-constexpr double entryCost = 4096.0;
-// A driver that runs faster than the clock pings in every frame, and a pong reaches nobody else.
-constexpr double pongCost = 32.0;
 
 /// How many copies of a request the server sends on: a relayed request is paid for each of its receivers.
 int CopiesOf(const Request& request, const HostedRoom* room) {
@@ -23,27 +17,26 @@ int CopiesOf(const Request& request, const HostedRoom* room) {
     const bool reachesSender = std::holds_alternative<Call>(request) ||
                                std::holds_alternative<ChangeRoom>(request) ||
                                std::holds_alternative<SetProfile>(request);
-    return std::max(1, reachesSender ? room->MemberCount() : room->MemberCount() - 1);
+    return reachesSender ? room->MemberCount() : room->MemberCount() - 1;
 }
 
 double CostOf(const Request& request, ByteView bytes, const HostedRoom* room) {
-    const auto size = static_cast<double>(bytes.size());
     if (std::holds_alternative<Ping>(request)) {
-        return size + pongCost;
+        return Prices::PingCost(bytes.size());
     }
     if (std::holds_alternative<EnterRoom>(request)) {
-        return size + entryCost;
+        return Prices::EntryCost(bytes.size(), 0.0, 0);
     }
     if (std::holds_alternative<EnterLobby>(request)) {
-        return size;
+        return static_cast<double>(bytes.size());
     }
-    return (size + packetCost) * CopiesOf(request, room);
+    return Prices::RequestCost(bytes.size(), CopiesOf(request, room));
 }
 
 double CostOf(const std::vector<Bytes>& notices) {
     double cost = 0.0;
     for (const Bytes& notice : notices) {
-        cost += static_cast<double>(notice.size()) + packetCost;
+        cost += Prices::SentCost(static_cast<double>(notice.size()), 1);
     }
     return cost;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/net/server/lobby.h"
+#include "engine/net/server/prices.h"
 #include "engine/net/server/refusal_log.h"
 
 namespace driftline::net {
@@ -31,9 +32,8 @@ private:
         PeerId peer = 0;
         SetProfile profile;
         HostedRoom* room = nullptr;
-        // In bytes.
-        Allowance requests{64e3, 512e3};
-        Allowance streams{256e3, 512e3};
+        Allowance requests{Prices::requestsPerSecond, Prices::requestBurst};
+        Allowance streams{Prices::streamsPerSecond, Prices::streamBurst};
     };
 
     void Dispatch(Guest& guest, ByteView bytes, Delivery delivery);
