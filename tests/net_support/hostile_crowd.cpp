@@ -9,47 +9,44 @@ using namespace net;
 
 constexpr double secondsToGather = 60.0;
 
-// What the server charges a request, in bytes: its own bytes and an overhead for each packet that it sends
-// because of it, so that a request relayed to a room is paid for each receiver.
-constexpr double packetCost = 128.0;
-constexpr double entryCost = 4096.0;
-constexpr double pongCost = 32.0;
-
+/// As the server prices a request; a relayed one is paid for each of its receivers.
 double CostOf(const Request& request, std::size_t bytes, int members) {
-    const auto size = static_cast<double>(bytes);
     if (std::holds_alternative<Ping>(request)) {
-        return size + pongCost;
+        return Prices::PingCost(bytes);
     }
-    if (std::holds_alternative<EnterRoom>(request)) {
-        return size + entryCost;
-    }
-    if (std::holds_alternative<EnterLobby>(request)) {
-        // The server adds the answer, which the intruder cannot know; it pays the entry cost instead.
-        return size + entryCost;
+    if (std::holds_alternative<EnterRoom>(request) || std::holds_alternative<EnterLobby>(request)) {
+        // The answer is paid for when it is heard, because only the server knows how long it is.
+        return Prices::EntryCost(bytes, 0.0, 0);
     }
     const bool reachesSender = std::holds_alternative<Call>(request) ||
                                std::holds_alternative<ChangeRoom>(request) ||
                                std::holds_alternative<SetProfile>(request);
-    const int copies = members == 0 ? 1 : std::max(1, reachesSender ? members : members - 1);
-    return (size + packetCost) * copies;
+    return Prices::RequestCost(bytes, reachesSender ? members : members - 1);
 }
 
 }  // namespace
 
-Intruder::Intruder(const NetAddress& server, const std::optional<NetAddress>& from)
-    : transport(Transport::Dial(server, protocolVersion, from)) {}
+Intruder::Intruder(const NetAddress& server, const std::string& localHost)
+    : transport(Transport::Dial(server, protocolVersion, localHost)) {}
 
 bool Intruder::TrySend(const Request& request, Delivery delivery) {
     const Bytes bytes = Encode(request);
     Allowance& allowance = delivery == Delivery::Reliable ? reliable : unreliable;
-    if (closed || server == 0 || !allowance.Spend(CostOf(request, bytes.size(), members), SteadySeconds())) {
+    const double cost =
+        CostOf(request, bytes.size(), members) + (delivery == Delivery::Reliable ? owed : 0.0);
+    if (closed || server == 0 || !allowance.Spend(cost, SteadySeconds())) {
         return false;
     }
+    owed = delivery == Delivery::Reliable ? 0.0 : owed;
     transport->Send(server, bytes, delivery);
     awaitsRoom =
         awaitsRoom || std::holds_alternative<EnterRoom>(request) || std::holds_alternative<ExitRoom>(request);
     ++sent;
     return true;
+}
+
+void Intruder::Flush() {
+    transport->Flush();
 }
 
 void Intruder::Pump() {
@@ -68,6 +65,16 @@ void Intruder::Pump() {
 /// Decodes only what tells it where it is and who is with it, because it hears a lot.
 void Intruder::Hear(ByteView bytes) {
     const auto kind = bytes.empty() ? std::variant_npos : std::size_t{bytes[0]};
+    if (kind == Notice(LobbyEntered{}).index() || kind == Notice(RoomEntered{}).index()) {
+        inLobby = kind == Notice(LobbyEntered{}).index();
+    }
+    if (inLobby || kind == Notice(RoomEntered{}).index()) {
+        // Some of what a visitor hears is news that it does not pay for; it pays for that too, to be safe.
+        owed += Prices::SentCost(static_cast<double>(bytes.size()), 1);
+    }
+    if (kind == Notice(LobbyExited{}).index()) {
+        inLobby = false;
+    }
     if (kind == Notice(PlayerEntered{}).index()) {
         ++members;
         return;
@@ -91,10 +98,8 @@ void Intruder::Hear(ByteView bytes) {
 
 HostileCrowd::HostileCrowd(const NetAddress& server, int count, int addresses) {
     for (int i = 0; i < count; ++i) {
-        const std::optional<NetAddress> from =
-            addresses > 1
-                ? std::optional(NetAddress{fmt::format("127.0.0.{}", firstSpreadHost + i % addresses)})
-                : std::nullopt;
+        const std::string from =
+            addresses > 1 ? fmt::format("127.0.0.{}", firstSpreadHost + i % addresses) : "";
         intruders.push_back(std::make_unique<Intruder>(server, from));
     }
 }
@@ -121,6 +126,21 @@ void HostileCrowd::EnterRooms(const std::function<EnterRoom(int index)>& request
     }
 }
 
+void HostileCrowd::AwaitWelcome() {
+    const double deadline = SteadySeconds() + secondsToGather;
+    const auto settled = [](const auto& one) { return one->IsWelcomed() || !one->IsConnected(); };
+    while (!std::ranges::all_of(intruders, settled) && SteadySeconds() < deadline) {
+        Each([](Intruder& intruder, int) { intruder.Pump(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void HostileCrowd::Each(const Act& act) {
+    for (std::size_t i = 0; i < intruders.size(); ++i) {
+        act(*intruders[i], static_cast<int>(i));
+    }
+}
+
 void HostileCrowd::Start(Act act, double readingPause) {
     Stop();
     stop = false;
@@ -139,6 +159,14 @@ int HostileCrowd::StillConnected() const {
         std::ranges::count_if(intruders, [](const auto& one) { return one->IsConnected(); }));
 }
 
+int HostileCrowd::Sent() const {
+    int sent = 0;
+    for (const auto& intruder : intruders) {
+        sent += intruder->Sent();
+    }
+    return sent;
+}
+
 void HostileCrowd::Run(const Act& act, double readingPause) {
     double nextReading = 0.0;
     while (!stop) {
@@ -147,6 +175,8 @@ void HostileCrowd::Run(const Act& act, double readingPause) {
             act(*intruders[i], static_cast<int>(i));
             if (reads) {
                 intruders[i]->Pump();
+            } else {
+                intruders[i]->Flush();
             }
         }
         if (reads) {

@@ -7,6 +7,7 @@
 #include "engine/net/protocol/codec.h"
 #include "engine/net/protocol/transport.h"
 #include "engine/net/server/allowance.h"
+#include "engine/net/server/prices.h"
 
 namespace driftline {
 
@@ -14,8 +15,8 @@ namespace driftline {
 /// at the server's prices, and ignores all that it hears but where it is.
 class Intruder {
 public:
-    /// From `from`, or from the loopback address that the system picks.
-    explicit Intruder(const NetAddress& server, const std::optional<NetAddress>& from = {});
+    /// From `localHost`, or from the loopback address that the system picks when it is empty.
+    explicit Intruder(const NetAddress& server, const std::string& localHost = {});
 
     bool IsWelcomed() const { return server != 0; }
     bool IsConnected() const { return !closed; }
@@ -28,6 +29,8 @@ public:
 
     /// Sends only when the allowance can pay for it. Gives whether it did.
     bool TrySend(const net::Request& request, net::Delivery delivery = net::Delivery::Reliable);
+    /// Sends what it has queued without taking anything, as one that does not read.
+    void Flush();
     /// Takes what has arrived and flushes what was sent.
     void Pump();
 
@@ -38,14 +41,17 @@ private:
     net::PeerId server = 0;
     bool closed = false;
     bool awaitsRoom = false;
+    bool inLobby = false;
+    /// For answers heard, whose length only the server knew; paid with the next reliable request.
+    double owed = 0.0;
     int number = 0;
     int members = 0;  ///< Of its room, itself included.
     int sent = 0;
     // In bytes. The server counts a request when it arrives, so requests that left apart may reach it
     // together: the intruder leaves that much of the burst unspent.
     static constexpr double deliverySpread = 32e3;
-    net::Allowance reliable{64e3, 512e3 - deliverySpread};
-    net::Allowance unreliable{256e3, 512e3 - deliverySpread};
+    net::Allowance reliable{net::Prices::requestsPerSecond, net::Prices::requestBurst - deliverySpread};
+    net::Allowance unreliable{net::Prices::streamsPerSecond, net::Prices::streamBurst - deliverySpread};
 };
 
 /// Many intruders in one process, all acting on a thread of their own so that the test's honest players are
@@ -62,13 +68,19 @@ public:
     HostileCrowd(const HostileCrowd&) = delete;
     HostileCrowd& operator=(const HostileCrowd&) = delete;
 
+    /// Returns when every intruder has been welcomed or turned away.
+    void AwaitWelcome();
+    /// Calls `act` with each intruder in turn, on the calling thread; only while the crowd is stopped.
+    void Each(const Act& act);
     /// Each intruder sends the request; returns when all have entered a room or have been refused one.
     void EnterRooms(const std::function<net::EnterRoom(int index)>& request);
     /// Until Stop, the thread calls `act` with each intruder in turn, and lets an intruder take what has
-    /// arrived only every `readingPause` seconds.
+    /// arrived only every `readingPause` seconds (never, when it is infinite).
     void Start(Act act, double readingPause = 0.0);
     void Stop();
     int StillConnected() const;
+    /// Requests, all intruders together.
+    int Sent() const;
 
 private:
     void Run(const Act& act, double readingPause);
