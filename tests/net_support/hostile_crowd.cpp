@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace driftline {
 namespace {
 
@@ -168,7 +170,7 @@ int HostileCrowd::Sent() const {
 }
 
 void HostileCrowd::Run(const Act& act, double readingPause) {
-    double nextReading = 0.0;
+    double nextReading = std::isinf(readingPause) ? readingPause : 0.0;
     while (!stop) {
         const bool reads = SteadySeconds() >= nextReading;
         for (std::size_t i = 0; i < intruders.size(); ++i) {

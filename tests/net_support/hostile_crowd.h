@@ -78,6 +78,7 @@ public:
     /// arrived only every `readingPause` seconds (never, when it is infinite).
     void Start(Act act, double readingPause = 0.0);
     void Stop();
+    int Size() const { return static_cast<int>(intruders.size()); }
     int StillConnected() const;
     /// Requests, all intruders together.
     int Sent() const;
