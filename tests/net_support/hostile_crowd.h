@@ -47,11 +47,15 @@ private:
     int number = 0;
     int members = 0;  ///< Of its room, itself included.
     int sent = 0;
-    // In bytes. The server counts a request when it arrives, so requests that left apart may reach it
-    // together: the intruder leaves that much of the burst unspent.
-    static constexpr double deliverySpread = 32e3;
-    net::Allowance reliable{net::Prices::requestsPerSecond, net::Prices::requestBurst - deliverySpread};
-    net::Allowance unreliable{net::Prices::streamsPerSecond, net::Prices::streamBurst - deliverySpread};
+    // In bytes. The server counts a request when it arrives, so requests that left apart reach it together
+    // when it falls behind and catches up: the intruder leaves unspent what the server grants while it is so
+    // many seconds late. Updates beyond their allowance are only dropped, so less is kept for them.
+    static constexpr double secondsLate = 2.0;
+    static constexpr double secondsLateOfUpdates = 0.5;
+    net::Allowance reliable{net::Prices::requestsPerSecond,
+                            net::Prices::requestBurst - secondsLate* net::Prices::requestsPerSecond};
+    net::Allowance unreliable{net::Prices::streamsPerSecond,
+                              net::Prices::streamBurst - secondsLateOfUpdates* net::Prices::streamsPerSecond};
 };
 
 /// Many intruders in one process, all acting on a thread of their own so that the test's honest players are
