@@ -317,6 +317,24 @@ Crowds HoardingRooms(const NetAddress& server, int addresses, int rooms) {
     return crowds;
 }
 
+/// 600 connections that each start four reliable messages of 64 KiB and stop reading. The window of
+/// fragments in flight lets all but the last fragment of the first message go out, and the others wait for
+/// acknowledgements that are never taken.
+Crowds UnfinishedMessages(const NetAddress& server, int addresses) {
+    constexpr int messages = 4;
+    const Bytes message(NetLimits::noticeBytes, 0);
+    Crowds crowds;
+    crowds.push_back(Welcomed(server, 600, addresses));
+    crowds.back()->Each([&](Intruder& intruder, int) {
+        for (int i = 0; i < messages; ++i) {
+            intruder.TrySendBytes(message);
+        }
+        intruder.Flush();
+    });
+    crowds.back()->Start([](Intruder&, int) {}, neverReads);
+    return crowds;
+}
+
 }  // namespace
 
 std::vector<NamedAttack> Attacks() {
@@ -341,6 +359,7 @@ std::vector<NamedAttack> Attacks() {
         {"ManyListedKeys", ManyListedKeys},
         {"FullStreams", FullStreams},
         {"UnreadListsAndProfileBursts", UnreadListsAndProfileBursts},
+        {"UnfinishedMessages", UnfinishedMessages},
         {"HoardingRooms1000",
          [](const NetAddress& server, int addresses) { return HoardingRooms(server, addresses, 1000); }},
         {"HoardingRooms1900",

@@ -47,6 +47,17 @@ bool Intruder::TrySend(const Request& request, Delivery delivery) {
     return true;
 }
 
+bool Intruder::TrySendBytes(ByteView bytes) {
+    if (closed || server == 0 ||
+        !reliable.Spend(Prices::RequestCost(bytes.size(), 1) + owed, SteadySeconds())) {
+        return false;
+    }
+    owed = 0.0;
+    transport->Send(server, bytes, Delivery::Reliable);
+    ++sent;
+    return true;
+}
+
 void Intruder::Flush() {
     transport->Flush();
 }

@@ -29,6 +29,8 @@ public:
 
     /// Sends only when the allowance can pay for it. Gives whether it did.
     bool TrySend(const net::Request& request, net::Delivery delivery = net::Delivery::Reliable);
+    /// Sends bytes that need not make a request, priced as one that reaches nobody else.
+    bool TrySendBytes(net::ByteView bytes);
     /// Sends what it has queued without taking anything, as one that does not read.
     void Flush();
     /// Takes what has arrived and flushes what was sent.
