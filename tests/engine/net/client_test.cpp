@@ -174,8 +174,8 @@ TEST_F(ClientTest, KnowsItselfByTheNameThatTheRoomGaveIt) {
     host.Send(net::ExitRoom{});
     RunFrames();
     Network::SetPlayerProperties({{"Ready", false}});
-    EXPECT_EQ(WaitForNews(), "changed Me");
-    EXPECT_EQ(Network::Nickname(), "Me");
+    EXPECT_EQ(WaitForNews(), "changed Me 2");
+    EXPECT_EQ(Network::Nickname(), "Me 2");
 }
 
 TEST_F(ClientTest, ALevelLoadWaitsForItsRoomAndIsDroppedWithIt) {

@@ -79,9 +79,8 @@ TEST_F(HostileCrowdTest, ComesFromAsManyLoopbackAddressesAsItIsSpreadOver) {
 }
 
 TEST_F(HostileCrowdTest, SendsTheRoomListOnlyAsOftenAsItIsPaidFor) {
-    constexpr int rooms = 20;
-    const RoomOptions listed{.properties = {{"scene", std::string(1000, 'x')}},
-                             .listedProperties = {"scene"}};
+    constexpr int rooms = 40;
+    const RoomOptions listed{.properties = {{"scene", std::string(200, 'x')}}, .listedProperties = {"scene"}};
     HostileCrowd holders(address, rooms);
     holders.EnterRooms([&](int index) { return EnterRoom{Mode::Create, std::to_string(index), listed}; });
     holders.Start([](Intruder&, int) {});

@@ -158,7 +158,7 @@ TEST_F(ServerTest, KeepsOnlyAPlayersLatestBufferedCalls) {
     }
     guest.Enter("Dock");
     const std::vector<std::string> story = Story(guest);
-    EXPECT_LT(story.size(), NetLimits::bufferedCallBytesPerPlayer / 1000);
+    EXPECT_LT(story.size(), NetLimits::historyBytesPerPlayer / 1000);
     EXPECT_EQ(story.front(), "coupe");
     EXPECT_EQ(story.back(), "99");
 }
@@ -187,6 +187,39 @@ TEST_F(ServerTest, DropsAPeerThatPilesUpObjectsPropertiesOrRequests) {
         }
         EXPECT_THAT(server->TakeReports(), Contains(HasSubstr(reason)));
     }
+}
+
+TEST_F(ServerTest, CleansOnlyTheTextsThatPeopleReadAndRelaysEveryOtherPayloadAsItCame) {
+    host.Enter("Dock");
+    guest.Enter("Dock");
+    const std::string payload = "line 1\n\tline 2\u200B\x1b[0m" + std::string(900, 'p');
+    const std::string longChat(NetLimits::chatLength + 30, 'c');
+    const std::pair<Call, NetValues> calls[] = {
+        {{sceneView, "LoadSetup", {payload, 7}}, {payload, 7}},
+        {{sceneView, "ReceiveChatMessage", {"Guest\n", "hi\tthere\u202E"}}, {"Guest", "hithere"}},
+        {{sceneView, "RPCChat", {"Guest", longChat}, true},
+         {"Guest", longChat.substr(0, NetLimits::chatLength)}},
+    };
+    for (const auto& [call, relayed] : calls) {
+        SCOPED_TRACE(call.name);
+        guest.Send(call);
+        EXPECT_EQ(host.Take<Relayed<Call>>().at(0).message.arguments, relayed);
+    }
+}
+
+TEST_F(ServerTest, LetsARenamedPlayerKeepTheNameThatTheRoomGaveIt) {
+    RemotePlayer first(address, "Ayşe");
+    RemotePlayer second(address, "Ayşe");
+    host.Enter("Dock");
+    first.Enter("Dock");
+    second.Enter("Dock");
+    EXPECT_EQ(host.Take<PlayerEntered>().back().player.nickname, "Ayşe 2");
+    first.Send(ExitRoom{});
+
+    second.Send(SetProfile{"Ayşe", {{"Ready", true}}});
+    EXPECT_EQ(host.Take<PlayerChanged>().at(0).player.nickname, "Ayşe 2");
+    second.Send(SetProfile{"Ece", {{"Ready", true}}});
+    EXPECT_EQ(host.Take<PlayerChanged>().at(0).player.nickname, "Ece");
 }
 
 TEST(Transport, ClosesAPeerWhoseBacklogKeepsGrowing) {

@@ -172,6 +172,10 @@ bool FitsLimits(const NetProperties& properties) {
     return properties.size() <= NetLimits::listLength && Write(properties).size() <= NetLimits::propertyBytes;
 }
 
+std::size_t BytesOf(const NetProperties::value_type& property) {
+    return Write(std::pair<std::string, NetValue>(property)).size();
+}
+
 NetProperties Merged(NetProperties properties, const NetProperties& changes) {
     for (const auto& [key, value] : changes) {
         properties.insert_or_assign(key, value);

@@ -14,6 +14,8 @@ std::optional<Request> DecodeRequest(ByteView bytes);
 std::optional<Notice> DecodeNotice(ByteView bytes);
 
 bool FitsLimits(const NetProperties& properties);
+/// Of one property as it is encoded among others.
+std::size_t BytesOf(const NetProperties::value_type& property);
 NetProperties Merged(NetProperties properties, const NetProperties& changes);
 
 }  // namespace driftline::net

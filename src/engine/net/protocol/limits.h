@@ -18,6 +18,7 @@ inline constexpr std::size_t listLength = 128;
 inline constexpr std::size_t propertyBytes = 1024;  ///< Of one player or room, encoded.
 inline constexpr std::size_t requestBytes = 4096;
 inline constexpr std::size_t noticeBytes = 65536;
-inline constexpr std::size_t bufferedCallBytesPerPlayer = 32768;
+/// Of a room's history for each player, in bytes of notices: objects and buffered calls, 128 on top of each.
+inline constexpr std::size_t historyBytesPerPlayer = 8192;
 
 }  // namespace driftline::NetLimits

@@ -6,8 +6,12 @@
 namespace driftline::net {
 namespace {
 
-/// Counted for every call on top of its bytes, which also bounds their number.
+/// Counted for every entry on top of its bytes, for what keeping it costs; it also bounds their number.
 constexpr std::size_t entryOverhead = 128;
+
+std::size_t CostOf(const RoomHistory::Entry& entry) {
+    return entry.notice.size() + entryOverhead;
+}
 
 }  // namespace
 
@@ -18,44 +22,74 @@ bool RoomHistory::Add(const Relayed<SpawnObject>& spawn) {
         std::ranges::count_if(objects, isSenders) >= NetLimits::objectsPerPlayer) {
         return false;
     }
+    Entry entry{spawn.sender, viewId, false, Encode(spawn)};
+    while (bytesOf[spawn.sender] + CostOf(entry) > NetLimits::historyBytesPerPlayer) {
+        if (!DropOldestCallOf(spawn.sender)) {
+            return false;
+        }
+    }
     objects.insert(viewId);
-    entries.push_back({spawn.sender, viewId, false, Encode(spawn)});
+    Keep(std::move(entry));
     return true;
 }
 
 void RoomHistory::Add(const Relayed<Call>& call) {
-    entries.push_back({call.sender, call.message.viewId, true, Encode(call)});
-    const auto isSendersCall = [&call](const Entry& entry) {
-        return entry.isCall && entry.sender == call.sender;
-    };
-    while (CallBytesOf(call.sender) > NetLimits::bufferedCallBytesPerPlayer) {
-        entries.erase(std::ranges::find_if(entries, isSendersCall));
+    Keep({call.sender, call.message.viewId, true, Encode(call)});
+    while (bytesOf[call.sender] > NetLimits::historyBytesPerPlayer && DropOldestCallOf(call.sender)) {
     }
 }
 
 void RoomHistory::RemoveObject(int rootViewId) {
     objects.erase(rootViewId);
-    std::erase_if(entries, [this](const Entry& entry) { return !HasView(entry.viewId); });
+    EraseIf([this](const Entry& entry) { return !HasView(entry.viewId); });
 }
 
 void RoomHistory::RemovePlayer(int number) {
     std::erase_if(objects, [number](int viewId) { return ViewIds::OwnerOf(viewId) == number; });
-    std::erase_if(entries,
-                  [&](const Entry& entry) { return entry.sender == number || !HasView(entry.viewId); });
+    EraseIf([&](const Entry& entry) { return entry.sender == number || !HasView(entry.viewId); });
+    bytesOf.erase(number);
 }
 
 bool RoomHistory::HasView(int viewId) const {
     return ViewIds::IsOfScene(viewId) || objects.contains(ViewIds::RootOf(viewId));
 }
 
-std::size_t RoomHistory::CallBytesOf(int sender) const {
-    std::size_t bytes = 0;
-    for (const Entry& entry : entries) {
-        if (entry.isCall && entry.sender == sender) {
-            bytes += entry.notice.size() + entryOverhead;
-        }
+void RoomHistory::Keep(Entry entry) {
+    // A notice's buffer may have grown to twice its length while it was written.
+    entry.notice.shrink_to_fit();
+    bytesOf[entry.sender] += CostOf(entry);
+    bytes += CostOf(entry);
+    entries.push_back(std::move(entry));
+}
+
+bool RoomHistory::DropOldestCallOf(int sender) {
+    const auto oldest = std::ranges::find_if(
+        entries, [sender](const Entry& entry) { return entry.isCall && entry.sender == sender; });
+    if (oldest == entries.end()) {
+        return false;
     }
-    return bytes;
+    Uncount(*oldest);
+    entries.erase(oldest);
+    return true;
+}
+
+void RoomHistory::Uncount(const Entry& entry) {
+    bytesOf[entry.sender] -= CostOf(entry);
+    bytes -= CostOf(entry);
+}
+
+template <class Predicate>
+void RoomHistory::EraseIf(Predicate predicate) {
+    std::erase_if(entries, [&](const Entry& entry) {
+        if (!predicate(entry)) {
+            return false;
+        }
+        Uncount(entry);
+        return true;
+    });
+    if (entries.empty()) {
+        entries.shrink_to_fit();
+    }
 }
 
 }  // namespace driftline::net

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "engine/net/protocol/codec.h"
@@ -7,7 +8,7 @@
 namespace driftline::net {
 
 /// The objects and buffered calls of a room, in order. The server replays it to a late joiner, and a client
-/// to itself in a new scene.
+/// to itself in a new scene. Each player has an equal share of it, so a full room's replay stays short.
 class RoomHistory {
 public:
     struct Entry {
@@ -18,9 +19,9 @@ public:
     };
 
     /// False, and nothing is kept, unless the id is a free one of the sender's and the sender may have
-    /// another object.
+    /// another object. To make room for it, the sender's oldest calls go.
     bool Add(const Relayed<SpawnObject>& spawn);
-    /// Beyond the sender's allowance their oldest calls go.
+    /// Beyond the sender's share their oldest calls go.
     void Add(const Relayed<Call>& call);
     /// Takes the calls on the object's views along.
     void RemoveObject(int rootViewId);
@@ -29,12 +30,20 @@ public:
     /// The scene's own views are always there.
     bool HasView(int viewId) const;
     const std::vector<Entry>& Entries() const { return entries; }
+    /// As counted against the senders' shares.
+    std::size_t Bytes() const { return bytes; }
 
 private:
-    std::size_t CallBytesOf(int sender) const;
+    void Keep(Entry entry);
+    bool DropOldestCallOf(int sender);
+    void Uncount(const Entry& entry);
+    template <class Predicate>
+    void EraseIf(Predicate predicate);
 
     std::vector<Entry> entries;
     std::set<int> objects;
+    std::map<int, std::size_t> bytesOf;  ///< By sender.
+    std::size_t bytes = 0;
 };
 
 }  // namespace driftline::net

@@ -8,11 +8,16 @@
 namespace driftline::net {
 namespace {
 
-/// A chat line travels as a call's text, so every text of a call is cleaned as a nickname is.
-Call WithCleanTexts(Call call) {
+/// The calls whose texts the game shows as chat lines. Every other call is a payload, and passes as it came.
+constexpr std::string_view chatCalls[] = {"ReceiveChatMessage", "RPCChat"};
+
+Call WithCleanChat(Call call) {
+    if (std::ranges::find(chatCalls, call.name) == std::end(chatCalls)) {
+        return call;
+    }
     for (NetValue& value : call.arguments) {
         if (auto* text = std::get_if<std::string>(&value)) {
-            *text = CleanText(*text, NetLimits::textBytes);
+            *text = CleanText(*text, NetLimits::chatLength);
         }
     }
     return call;
@@ -38,9 +43,19 @@ RoomInfo HostedRoom::Info() const {
 
 RoomInfo HostedRoom::Listing() const {
     RoomInfo listing = Info();
-    std::erase_if(listing.properties, [this](const auto& property) {
-        return std::ranges::count(options.listedProperties, property.first) == 0;
-    });
+    listing.properties.clear();
+    std::size_t bytes = 0;
+    for (const std::string& key : options.listedProperties) {
+        const auto property = options.properties.find(key);
+        if (property == options.properties.end() || listing.properties.contains(key)) {
+            continue;
+        }
+        bytes += BytesOf(*property);
+        if (bytes > listedBytes) {
+            break;
+        }
+        listing.properties.insert(*property);
+    }
     return listing;
 }
 
@@ -58,7 +73,7 @@ void HostedRoom::Admit(PeerId peer, const SetProfile& profile) {
     const bool created = lastNumber == 0;
     const NetworkPlayer player{TakeNumber(peer), UniqueNickname(peer, profile.nickname), profile.properties};
     Broadcast(PlayerEntered{player});
-    members.push_back({peer, player});
+    members.push_back({peer, player, false, profile.nickname});
     std::ranges::sort(members, {}, [](const Member& member) { return member.player.number; });
     members.front().hasBeenMaster = true;
 
@@ -139,8 +154,12 @@ void HostedRoom::Remove(PeerId peer, bool becomeInactive) {
 }
 
 void HostedRoom::UpdateProfile(PeerId peer, const SetProfile& profile) {
-    NetworkPlayer& player = MemberOf(peer).player;
-    player.nickname = UniqueNickname(peer, profile.nickname);
+    Member& member = MemberOf(peer);
+    NetworkPlayer& player = member.player;
+    if (profile.nickname != member.typedNickname) {
+        member.typedNickname = profile.nickname;
+        player.nickname = UniqueNickname(peer, profile.nickname);
+    }
     player.properties = profile.properties;
     Broadcast(PlayerChanged{player});
 }
@@ -185,7 +204,7 @@ void HostedRoom::Handle(const Origin& origin, const Call& call) {
     if (!history.HasView(call.viewId)) {
         return;
     }
-    const Relayed<Call> stamped = Stamped(origin, WithCleanTexts(call));
+    const Relayed<Call> stamped = Stamped(origin, WithCleanChat(call));
     if (call.buffered) {
         history.Add(stamped);
     }

@@ -14,8 +14,13 @@ public:
     bool IsVisible() const { return options.isVisible; }
     bool IsEmpty() const { return members.empty(); }
     int MemberCount() const { return Count(members); }
-    /// As the lobby shows it.
+    std::size_t HistoryBytes() const { return history.Bytes(); }
+    /// Of the listed properties, in bytes; those after them are left out of the listing.
+    static constexpr std::size_t listedBytes = 256;
+
+    /// As the lobby shows it: the listed properties in the order of their keys, as many as fit.
     RoomInfo Listing() const;
+    PeerId Master() const { return members.empty() ? 0 : members.front().peer; }
     /// Why one more player cannot come in.
     std::optional<JoinFailure> Obstacle() const;
 
@@ -43,6 +48,9 @@ private:
         PeerId peer = 0;
         NetworkPlayer player;
         bool hasBeenMaster = false;
+        /// The room may have given the player another, to keep nicknames unique; a profile sent again with
+        /// the typed one keeps it.
+        std::string typedNickname;
     };
 
     RoomInfo Info() const;

@@ -13,6 +13,11 @@ inline constexpr double requestBurst = 512e3;
 inline constexpr double streamsPerSecond = 256e3;
 inline constexpr double streamBurst = 512e3;
 
+/// A third allowance pays for telling lobby visitors about the rooms that a connection changes: creating,
+/// joining, leaving or changing a room.
+inline constexpr double lobbyNewsPerSecond = 64e3;
+inline constexpr double lobbyNewsBurst = 512e3;
+
 /// On top of a packet's own bytes, for each packet that the server sends.
 inline constexpr double packetCost = 128.0;
 /// For a pong, which reaches nobody else: a driver that runs faster than the clock pings in every frame.

@@ -1,6 +1,9 @@
 #include "engine/net/server/service.h"
 
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/net/protocol/limits.h"
 #include "engine/net/protocol/room_kind.h"
@@ -27,7 +30,7 @@ double CostOf(const Request& request, ByteView bytes, const HostedRoom* room) {
     if (std::holds_alternative<EnterRoom>(request)) {
         return Prices::EntryCost(bytes.size(), 0.0, 0);
     }
-    if (std::holds_alternative<EnterLobby>(request)) {
+    if (std::holds_alternative<EnterLobby>(request) || std::holds_alternative<ChangeRoom>(request)) {
         return static_cast<double>(bytes.size());
     }
     return Prices::RequestCost(bytes.size(), CopiesOf(request, room));
@@ -41,6 +44,11 @@ double CostOf(const std::vector<Bytes>& notices) {
     return cost;
 }
 
+/// Their answers are not in proportion to their own bytes, so they also pay for every packet that they cause.
+bool PaysWhatItSends(const Request& request) {
+    return std::holds_alternative<EnterRoom>(request) || std::holds_alternative<ChangeRoom>(request);
+}
+
 HostedRoom& Required(HostedRoom* room) {
     Demand(room != nullptr, "spoke to a room without being in one");
     return *room;
@@ -50,6 +58,14 @@ HostedRoom& Required(HostedRoom* room) {
 
 Service::Service(Outlet& outlet, std::string region, int capacity)
     : outlet(outlet), region(std::move(region)), capacity(capacity) {}
+
+std::size_t Service::HistoryBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, room] : rooms) {
+        bytes += room.HistoryBytes();
+    }
+    return bytes;
+}
 
 void Service::Connect(PeerId peer, std::uint32_t version, std::string_view address) {
     if (version != protocolVersion || Count(guests) >= capacity) {
@@ -92,7 +108,9 @@ void Service::Disconnect(PeerId peer, DisconnectCause cause) {
 }
 
 void Service::Publish() {
-    lobby.Publish(now);
+    lobby.Publish(now, [this](PeerId payer, std::string_view room, double cost) {
+        return PayForNews(payer, room, cost);
+    });
     refusals.Flush(now);
 }
 
@@ -124,7 +142,11 @@ void Service::Dispatch(Guest& guest, ByteView bytes, Delivery delivery) {
             Required(guest.room).Handle({guest.peer, now, delivery}, message);
         }
     };
+    meter.TakeCost();
     std::visit(handle, *request);
+    if (PaysWhatItSends(*request)) {
+        Charge(guest, meter.TakeCost());
+    }
 }
 
 void Service::Charge(Guest& guest, double cost) {
@@ -180,16 +202,15 @@ void Service::Handle(Guest& guest, const ExitRoom& request) {
 
 void Service::Handle(Guest& guest, const ChangeRoom& change) {
     HostedRoom& room = Required(guest.room);
-    lobby.NoteChange(room);
     room.Handle({guest.peer, now}, change);
-    lobby.NoteChange(room);
+    lobby.NoteChange(room, guest.peer);
 }
 
 void Service::Create(Guest& guest, std::string name, const RoomOptions& options) {
     while (name.empty() || rooms.contains(name)) {
         name = fmt::format("Room {}", ++unnamedRooms);
     }
-    Admit(guest, rooms.try_emplace(name, outlet, name, options).first->second);
+    Admit(guest, rooms.try_emplace(name, meter, name, options).first->second);
 }
 
 void Service::Join(Guest& guest, HostedRoom& room) {
@@ -201,16 +222,10 @@ void Service::Join(Guest& guest, HostedRoom& room) {
 }
 
 void Service::JoinRandom(Guest& guest, std::string_view kind) {
-    std::vector<HostedRoom*> free;
-    for (auto& [name, room] : rooms) {
-        if (room.IsVisible() && !room.Obstacle() && RoomKind(room.Listing().properties) == kind) {
-            free.push_back(&room);
-        }
-    }
-    if (free.empty()) {
-        Refuse(guest, JoinFailure::NoRoomFree);
+    if (const std::string* free = lobby.PickFree(kind, chance)) {
+        Admit(guest, rooms.find(*free)->second);
     } else {
-        Admit(guest, *chance.Pick(free));
+        Refuse(guest, JoinFailure::NoRoomFree);
     }
 }
 
@@ -218,8 +233,8 @@ void Service::Admit(Guest& guest, HostedRoom& room) {
     Report(guest, fmt::format("joined \"{}\"", room.Name()));
     guest.room = &room;
     lobby.Remove(guest.peer);
-    lobby.NoteChange(room);
     room.Admit(guest.peer, guest.profile);
+    lobby.NoteChange(room, guest.peer);
 }
 
 void Service::Refuse(const Guest& guest, JoinFailure failure) {
@@ -231,10 +246,14 @@ void Service::Leave(Guest& guest, bool becomeInactive) {
     HostedRoom& room = Required(guest.room);
     Report(guest, fmt::format("left \"{}\"", room.Name()));
     guest.room = nullptr;
-    lobby.NoteChange(room);
+    const std::size_t historyBefore = room.HistoryBytes();
     room.Remove(guest.peer, becomeInactive);
+    GiveBackMemory(historyBefore - room.HistoryBytes());
     if (room.IsEmpty()) {
+        lobby.NoteGone(room.Name());
         rooms.erase(rooms.find(room.Name()));
+    } else {
+        lobby.NoteChange(room, guest.peer);
     }
 }
 
@@ -246,6 +265,42 @@ void Service::Forget(Guest& guest) {
     }
     guests.erase(peer);
     lobby.NotePlayerCount(Count(guests));
+}
+
+/// Whoever is gone has left the room to its master.
+bool Service::PayForNews(PeerId payer, std::string_view room, double cost) {
+    auto found = guests.find(payer);
+    if (found == guests.end()) {
+        const auto named = rooms.find(room);
+        found = named != rooms.end() ? guests.find(named->second.Master()) : guests.end();
+    }
+    return found == guests.end() || found->second.lobbyNews.Spend(cost, now);
+}
+
+/// The allocator keeps what is freed for later, so a server that a crowd has left would stay as large as it
+/// was. Trimming walks the heap, so it waits until there is enough to give back.
+void Service::GiveBackMemory(std::size_t freedHistoryBytes) {
+    constexpr std::size_t worthTrimming = 1 << 20;
+    freedSinceTrim += freedHistoryBytes;
+    if (freedSinceTrim >= worthTrimming) {
+        freedSinceTrim = 0;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+}
+
+void Service::Meter::Send(PeerId peer, ByteView sent, Delivery delivery) {
+    bytes += static_cast<double>(sent.size());
+    ++packets;
+    outlet.Send(peer, sent, delivery);
+}
+
+double Service::Meter::TakeCost() {
+    const double cost = Prices::SentCost(bytes, packets);
+    bytes = 0.0;
+    packets = 0;
+    return cost;
 }
 
 void Service::Report(const Guest& guest, std::string_view what) {

@@ -17,6 +17,10 @@ public:
     Service(Outlet& outlet, std::string region, int capacity = defaultCapacity);
 
     int PlayerCount() const { return Count(guests); }
+    /// Of every room's objects and buffered calls, as they are counted against their senders.
+    std::size_t HistoryBytes() const;
+    using Work = LobbyWork;
+    const Work& WorkDone() const { return lobby.Work(); }
 
     /// Seconds since the server started.
     void SetTime(double seconds) { now = seconds; }
@@ -28,12 +32,30 @@ public:
     void ShutDown();
 
 private:
+    /// Passes everything on, and counts what is sent, so that it can be charged to whoever asked for it.
+    class Meter final : public Outlet {
+    public:
+        explicit Meter(Outlet& outlet) : outlet(outlet) {}
+
+        void Send(PeerId peer, ByteView bytes, Delivery delivery) override;
+        void Close(PeerId peer, DisconnectCause cause) override { outlet.Close(peer, cause); }
+        void Report(const std::string& line) override { outlet.Report(line); }
+        /// Of what was sent since the last time, which starts the count again.
+        double TakeCost();
+
+    private:
+        Outlet& outlet;
+        double bytes = 0.0;
+        std::size_t packets = 0;
+    };
+
     struct Guest {
         PeerId peer = 0;
         SetProfile profile;
         HostedRoom* room = nullptr;
         Allowance requests{Prices::requestsPerSecond, Prices::requestBurst};
         Allowance streams{Prices::streamsPerSecond, Prices::streamBurst};
+        Allowance lobbyNews{Prices::lobbyNewsPerSecond, Prices::lobbyNewsBurst};
     };
 
     void Dispatch(Guest& guest, ByteView bytes, Delivery delivery);
@@ -55,8 +77,11 @@ private:
     void Forget(Guest& guest);
     void Report(const Guest& guest, std::string_view what);
     void ReportRefusal(const Guest& guest, const std::string& what);
+    bool PayForNews(PeerId payer, std::string_view room, double cost);
+    void GiveBackMemory(std::size_t freedHistoryBytes);
 
     Outlet& outlet;
+    Meter meter{outlet};
     std::string region;
     int capacity;
     std::unordered_map<PeerId, Guest> guests;
@@ -66,6 +91,7 @@ private:
     RandomSource chance{1};
     std::uint64_t unnamedRooms = 0;
     double now = 0.0;
+    std::size_t freedSinceTrim = 0;
 };
 
 }  // namespace driftline::net
