@@ -45,17 +45,19 @@ RoomOptions Listed(const std::vector<std::pair<std::string, NetValue>>& properti
     return options;
 }
 
-/// Keeps so many of each intruder's objects, under long template paths, and buffered calls up to its
-/// share, spending what the allowance gives as it comes.
+/// Keeps as many objects under long template paths as the intruder's share of its room's history holds, and
+/// then buffered calls, which push its oldest calls out, spending what the allowance gives as it comes.
 HostileCrowd::Act Hoarding(std::size_t pathBytes) {
+    // A kept object costs its notice, with the server's stamp, and an overhead.
+    const auto objects = std::min<int>(
+        NetLimits::objectsPerPlayer, static_cast<int>(NetLimits::historyBytesPerPlayer / (pathBytes + 256)));
+    constexpr int calls = 16;
     auto placed = std::make_shared<std::map<int, int>>();
-    return [placed, path = std::string(pathBytes, 'p')](Intruder& intruder, int index) {
-        constexpr int calls = static_cast<int>(NetLimits::bufferedCallBytesPerPlayer / 1024);
+    return [=, path = std::string(pathBytes, 'p')](Intruder& intruder, int index) {
         int& done = (*placed)[index];
-        for (; intruder.Number() != 0 && done < NetLimits::objectsPerPlayer + calls; ++done) {
-            const int object =
-                ViewIds::OfObject(intruder.Number(), 1 + std::min(done, NetLimits::objectsPerPlayer - 1));
-            const Request request = done < NetLimits::objectsPerPlayer
+        for (; intruder.Number() != 0 && done < objects + calls; ++done) {
+            const int object = ViewIds::OfObject(intruder.Number(), 1 + std::min(done, objects - 1));
+            const Request request = done < objects
                                         ? Request(SpawnObject{object, path})
                                         : Request(Call{object, "Tune", {std::string(1000, 'c')}, true});
             if (!intruder.TrySend(request)) {

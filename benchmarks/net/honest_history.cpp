@@ -10,9 +10,9 @@ namespace driftline::net {
 namespace {
 
 constexpr int sceneView = ViewIds::firstOfScene + 5;
-/// A long evening: each player chats this often, and the chat is kept for latecomers.
-constexpr int chatsEach = 60;
-constexpr std::size_t chatLetters = 80;
+/// An evening's talk: each player says this much, and the chat is kept for latecomers.
+constexpr int chatsEach = 20;
+constexpr std::size_t chatLetters = 60;
 
 /// A full room of honest players who each drive a car and chat, and what the last of them to come in hears
 /// of it: the answer to its entry and the replay of the objects and buffered calls.
@@ -41,8 +41,7 @@ void HonestRoomHistory(benchmark::State& state) {
     state.counters["replay_KiB"] = replayBytes / 1024.0;
     // What the room may keep: every player's objects and buffered calls at their share.
     state.counters["share_of_bound"] =
-        replayBytes /
-        (NetLimits::playersPerRoom * static_cast<double>(NetLimits::bufferedCallBytesPerPlayer));
+        replayBytes / (NetLimits::playersPerRoom * static_cast<double>(NetLimits::historyBytesPerPlayer));
 }
 BENCHMARK(HonestRoomHistory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

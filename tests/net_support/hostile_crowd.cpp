@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "engine/net/protocol/limits.h"
+#include "engine/net/server/lobby.h"
+
 namespace driftline {
 namespace {
 
@@ -11,18 +14,32 @@ using namespace net;
 
 constexpr double secondsToGather = 60.0;
 
-/// As the server prices a request; a relayed one is paid for each of its receivers.
+// Answers whose length only the server knows are priced at their bounds, with a quarter on top for the
+// framing of their notices and the overhead of each packet.
+constexpr double framing = 1.25;
+/// A room's objects and buffered calls, all of which a newcomer is sent.
+constexpr double replayBytes = NetLimits::playersPerRoom * NetLimits::historyBytesPerPlayer * framing;
+constexpr double lobbyAnswerBytes = Lobby::answerBytes * framing;
+/// A room's listing: its properties and what else a room tells.
+constexpr double roomNoticeBytes = NetLimits::propertyBytes + 256.0;
+
+/// At least what the server charges for a request from a member of a room of so many: a relayed one is paid
+/// for each receiver, and one that sends more than it is long pays for all that it sends.
 double CostOf(const Request& request, std::size_t bytes, int members) {
     if (std::holds_alternative<Ping>(request)) {
         return Prices::PingCost(bytes);
     }
-    if (std::holds_alternative<EnterRoom>(request) || std::holds_alternative<EnterLobby>(request)) {
-        // The answer is paid for when it is heard, because only the server knows how long it is.
-        return Prices::EntryCost(bytes, 0.0, 0);
+    if (std::holds_alternative<EnterRoom>(request)) {
+        return Prices::EntryCost(bytes, replayBytes + roomNoticeBytes, 2 * NetLimits::playersPerRoom);
     }
-    const bool reachesSender = std::holds_alternative<Call>(request) ||
-                               std::holds_alternative<ChangeRoom>(request) ||
-                               std::holds_alternative<SetProfile>(request);
+    if (std::holds_alternative<EnterLobby>(request)) {
+        return static_cast<double>(bytes) + lobbyAnswerBytes;
+    }
+    if (std::holds_alternative<ChangeRoom>(request)) {
+        return static_cast<double>(bytes) + Prices::SentCost(roomNoticeBytes, 1) * std::max(1, members);
+    }
+    const bool reachesSender =
+        std::holds_alternative<Call>(request) || std::holds_alternative<SetProfile>(request);
     return Prices::RequestCost(bytes, reachesSender ? members : members - 1);
 }
 
@@ -34,12 +51,9 @@ Intruder::Intruder(const NetAddress& server, const std::string& localHost)
 bool Intruder::TrySend(const Request& request, Delivery delivery) {
     const Bytes bytes = Encode(request);
     Allowance& allowance = delivery == Delivery::Reliable ? reliable : unreliable;
-    const double cost =
-        CostOf(request, bytes.size(), members) + (delivery == Delivery::Reliable ? owed : 0.0);
-    if (closed || server == 0 || !allowance.Spend(cost, SteadySeconds())) {
+    if (closed || server == 0 || !allowance.Spend(CostOf(request, bytes.size(), members), SteadySeconds())) {
         return false;
     }
-    owed = delivery == Delivery::Reliable ? 0.0 : owed;
     transport->Send(server, bytes, delivery);
     awaitsRoom =
         awaitsRoom || std::holds_alternative<EnterRoom>(request) || std::holds_alternative<ExitRoom>(request);
@@ -48,11 +62,9 @@ bool Intruder::TrySend(const Request& request, Delivery delivery) {
 }
 
 bool Intruder::TrySendBytes(ByteView bytes) {
-    if (closed || server == 0 ||
-        !reliable.Spend(Prices::RequestCost(bytes.size(), 1) + owed, SteadySeconds())) {
+    if (closed || server == 0 || !reliable.Spend(Prices::RequestCost(bytes.size(), 1), SteadySeconds())) {
         return false;
     }
-    owed = 0.0;
     transport->Send(server, bytes, Delivery::Reliable);
     ++sent;
     return true;
@@ -78,16 +90,6 @@ void Intruder::Pump() {
 /// Decodes only what tells it where it is and who is with it, because it hears a lot.
 void Intruder::Hear(ByteView bytes) {
     const auto kind = bytes.empty() ? std::variant_npos : std::size_t{bytes[0]};
-    if (kind == Notice(LobbyEntered{}).index() || kind == Notice(RoomEntered{}).index()) {
-        inLobby = kind == Notice(LobbyEntered{}).index();
-    }
-    if (inLobby || kind == Notice(RoomEntered{}).index()) {
-        // Some of what a visitor hears is news that it does not pay for; it pays for that too, to be safe.
-        owed += Prices::SentCost(static_cast<double>(bytes.size()), 1);
-    }
-    if (kind == Notice(LobbyExited{}).index()) {
-        inLobby = false;
-    }
     if (kind == Notice(PlayerEntered{}).index()) {
         ++members;
         return;

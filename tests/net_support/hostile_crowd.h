@@ -12,7 +12,7 @@
 namespace driftline {
 
 /// One connection of an attacker, which keeps to the allowance that the server grants a sender of requests,
-/// at the server's prices, and ignores all that it hears but where it is.
+/// at the server's prices, and ignores all that it hears but where it is and with whom.
 class Intruder {
 public:
     /// From `localHost`, or from the loopback address that the system picks when it is empty.
@@ -43,9 +43,6 @@ private:
     net::PeerId server = 0;
     bool closed = false;
     bool awaitsRoom = false;
-    bool inLobby = false;
-    /// For answers heard, whose length only the server knew; paid with the next reliable request.
-    double owed = 0.0;
     int number = 0;
     int members = 0;  ///< Of its room, itself included.
     int sent = 0;
