@@ -135,7 +135,8 @@ void Drive(std::span<Driver> drivers) {
 /// A real driftline-server under full rooms of players who each stream a car and make a call a second.
 void ServerUnderLoad(benchmark::State& state) {
     AllowManySockets();
-    const ServerProcess server(ChildProcess::Log::Discarded);
+    // All of its players come from one address.
+    const ServerProcess server(ChildProcess::Log::Discarded, {"--connections-per-address", "2000"});
     Tally tally;
     std::vector<Driver> drivers = Gather(server.address, static_cast<int>(state.range()), tally);
     if (std::ranges::count_if(drivers, &Driver::IsInRoom) < state.range()) {

@@ -41,12 +41,20 @@ int main(int argc, char** argv) {
     commandLine.add_option("--region", options.region, "The name that players see")
         ->type_name("NAME")
         ->capture_default_str();
+    commandLine
+        .add_option("--connections-per-address", options.connectionsPerAddress,
+                    "The most connections from one address, such as a household's or a LAN party's")
+        ->type_name("COUNT")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::Success& help) {
         return commandLine.exit(help);
     } catch (const CLI::ParseError& error) {
-        Log::Error("{}. The options are --listen ADDR[:PORT] and --region NAME.", error.what());
+        Log::Error(
+            "{}. The options are --listen ADDR[:PORT], --region NAME and --connections-per-address COUNT.",
+            error.what());
         return badUsage;
     }
     const std::optional<NetAddress> address = NetAddress::Parse(listen);

@@ -104,8 +104,18 @@ int ChildProcess::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-ServerProcess::ServerProcess(Log log)
-    : ChildProcess("driftline-server", {"--listen", "127.0.0.1:0", "--region", "harbour"}, log) {
+namespace {
+
+std::vector<std::string> ServerArguments(const std::vector<std::string>& options) {
+    std::vector<std::string> arguments{"--listen", "127.0.0.1:0", "--region", "harbour"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return arguments;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(Log log, const std::vector<std::string>& options)
+    : ChildProcess("driftline-server", ServerArguments(options), log) {
     constexpr std::string_view ready = "listening on ";
     const std::string line = ReadLine().value_or("");
     if (!line.starts_with(ready)) {

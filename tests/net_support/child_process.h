@@ -37,7 +37,8 @@ private:
 /// driftline-server on a free port, ready for players.
 class ServerProcess : public ChildProcess {
 public:
-    explicit ServerProcess(Log log = Log::Shown);
+    /// `options` go on its command line too.
+    explicit ServerProcess(Log log = Log::Shown, const std::vector<std::string>& options = {});
 
     NetAddress address;
 };

@@ -114,7 +114,7 @@ void Intruder::Hear(ByteView bytes) {
 HostileCrowd::HostileCrowd(const NetAddress& server, int count, int addresses) {
     for (int i = 0; i < count; ++i) {
         const std::string from =
-            addresses > 1 ? fmt::format("127.0.0.{}", firstSpreadHost + i % addresses) : "";
+            addresses > 0 ? fmt::format("127.0.0.{}", firstSpreadHost + i % addresses) : "";
         intruders.push_back(std::make_unique<Intruder>(server, from));
     }
 }

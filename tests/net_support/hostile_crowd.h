@@ -65,8 +65,9 @@ public:
 
     static constexpr int firstSpreadHost = 2;
 
-    /// Spread over `addresses` loopback addresses from 127.0.0.2 on, or from one when `addresses` is 1.
-    HostileCrowd(const NetAddress& server, int count, int addresses = 1);
+    /// Spread over `addresses` loopback addresses from 127.0.0.2 on, apart from the honest players; or, when
+    /// it is 0, from the address that the system picks.
+    HostileCrowd(const NetAddress& server, int count, int addresses = 0);
     ~HostileCrowd();
     HostileCrowd(const HostileCrowd&) = delete;
     HostileCrowd& operator=(const HostileCrowd&) = delete;

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "engine/net/protocol/limits.h"
 #include "engine/net/protocol/view_id.h"
 #include "engine/net/server/background_server.h"
@@ -14,7 +12,6 @@ namespace driftline::net {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using Mode = EnterRoom::Mode;
 
@@ -64,24 +61,21 @@ TEST_F(HostileCrowdTest, KeepsHonestPlayersTogetherInARoomThatTheOthersFloodWith
     EXPECT_FALSE(listener.Take<Relayed<StateUpdate>>().empty());
 }
 
-TEST_F(HostileCrowdTest, ComesFromAsManyLoopbackAddressesAsItIsSpreadOver) {
-    constexpr int addresses = 3;
-    HostileCrowd crowd(address, 2 * addresses, addresses);
-    crowd.EnterRooms([](int index) { return EnterRoom{Mode::Create, std::to_string(index)}; });
-    std::set<std::string> hosts;
-    for (const std::string& line : server->TakeReports()) {
-        if (const auto from = line.find("connected from 127.0.0."); from != line.npos) {
-            hosts.insert(line.substr(from, line.find(':', from) - from));
-        }
-    }
-    EXPECT_THAT(hosts, ElementsAre(HasSubstr("127.0.0.2"), HasSubstr("127.0.0.3"), HasSubstr("127.0.0.4")));
-    EXPECT_EQ(crowd.StillConnected(), 2 * addresses);
+TEST(HostileCrowd, ComesFromAsManyLoopbackAddressesAsItIsSpreadOver) {
+    constexpr int perAddress = 2;
+    const auto server = BackgroundServer::Start({.listen = {.port = 0}, .connectionsPerAddress = perAddress});
+    HostileCrowd spread(server->Address(), 3 * perAddress, 3);
+    HostileCrowd together(server->Address(), 3 * perAddress);
+    spread.AwaitWelcome();
+    together.AwaitWelcome();
+    EXPECT_EQ(spread.StillConnected(), 3 * perAddress);
+    EXPECT_EQ(together.StillConnected(), perAddress);
 }
 
 TEST_F(HostileCrowdTest, SendsTheRoomListOnlyAsOftenAsItIsPaidFor) {
     constexpr int rooms = 40;
     const RoomOptions listed{.properties = {{"scene", std::string(200, 'x')}}, .listedProperties = {"scene"}};
-    HostileCrowd holders(address, rooms);
+    HostileCrowd holders(address, rooms, 4);
     holders.EnterRooms([&](int index) { return EnterRoom{Mode::Create, std::to_string(index), listed}; });
     holders.Start([](Intruder&, int) {});
 

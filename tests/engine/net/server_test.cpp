@@ -1,20 +1,32 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <thread>
+
 #include "engine/net/protocol/limits.h"
 #include "engine/net/protocol/view_id.h"
 #include "engine/net/server/background_server.h"
+#include "engine/net/server/refusal_log.h"
 #include "net_support/lossy_relay.h"
 #include "net_support/remote_player.h"
 
 namespace driftline::net {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Mode = EnterRoom::Mode;
 
 constexpr int sceneView = ViewIds::firstOfScene + 5;
+
+std::vector<std::string> DropsIn(std::vector<std::string> reports) {
+    std::erase_if(reports, [](const std::string& line) { return line.find("was dropped") == line.npos; });
+    return reports;
+}
 
 class ServerTest : public testing::Test {
 protected:
@@ -117,37 +129,73 @@ TEST_F(ServerTest, GivesAnInactivePlayerTheirNumberBackAndForgivesTheStandInMast
 TEST_F(ServerTest, DropsAHostilePeerWithAReasonWhileTheRoomPlaysOn) {
     host.Enter("Dock");
     const int hostsCar = host.Spawn("coupe");
-    const std::pair<Bytes, const char*> attacks[] = {
+    const std::pair<Bytes, std::string> attacks[] = {
         {Encode(StateUpdate{hostsCar, {1}}), "streamed a view that is not theirs"},
         {Encode(StateUpdate{sceneView, {1}}), "streamed a view that is not theirs"},
         {Encode(DestroyObject{hostsCar}), "destroyed an object that is not theirs"},
         {Encode(SpawnObject{ViewIds::OfObject(1, 9), "van"}), "not theirs to use"},
-        {Encode(ChangeRoom{.isOpen = false}), "without being its master"},
-        {Encode(SetLevel{2}), "without being its master"},
+        {Encode(ChangeRoom{.isOpen = false}), "changed a room without being its master"},
+        {Encode(SetLevel{2}), "set a room's level without being its master"},
         {Encode(EnterRoom{Mode::Create, "Second"}), "entered a second room"},
-        {Encode(Relayed<Call>{1, 0.0, {sceneView, "Forged"}}), "malformed"},
-        {Bytes{}, "malformed"},
+        {Encode(Relayed<Call>{1, 0.0, {sceneView, "Forged"}}), "sent a malformed message"},
+        {Bytes{}, "sent a malformed message"},
     };
-    std::vector<std::string> reports;
+    std::map<std::string, int> times;
     for (const auto& [attack, reason] : attacks) {
         SCOPED_TRACE(reason);
         RemotePlayer hostile(address);
         ASSERT_NE(hostile.Enter("Dock"), 0);
         host.TakeAll();
+        server->TakeReports();
         hostile.SendBytes(attack);
 
         EXPECT_EQ(hostile.Ending(), DisconnectCause::DroppedByServer);
         const std::vector<Notice> heard = host.TakeAll();
-        std::ranges::copy(server->TakeReports(), std::back_inserter(reports));
         ASSERT_EQ(heard.size(), 1U);
         EXPECT_TRUE(std::holds_alternative<PlayerLeft>(heard[0]));
+        // The first drop of a kind is written with the address it came from; those that follow are counted.
+        if (++times[reason] == 1) {
+            EXPECT_THAT(DropsIn(server->TakeReports()),
+                        ElementsAre(AllOf(HasSubstr(reason), HasSubstr("from 127.0.0.1:"))));
+        } else {
+            EXPECT_THAT(DropsIn(server->TakeReports()), IsEmpty());
+        }
     }
-    // A reason that comes again is only counted.
-    for (const auto& [attack, reason] : attacks) {
-        EXPECT_THAT(reports, Contains(HasSubstr(reason)));
+    std::vector<std::string> counts;
+    const double deadline = SteadySeconds() + 2 * RefusalLog::periodSeconds;
+    while (counts.size() < 2 && SteadySeconds() < deadline) {
+        std::ranges::copy(DropsIn(server->TakeReports()), std::back_inserter(counts));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    EXPECT_THAT(counts, UnorderedElementsAre(
+                            "a player from 127.0.0.1 was dropped: streamed a view that is not theirs, and 1 "
+                            "more times since the first",
+                            "a player from 127.0.0.1 was dropped: sent a malformed message, and 1 more times "
+                            "since the first"));
     guest.Enter("Dock");
     EXPECT_THAT(Story(guest), ElementsAre("coupe"));
+}
+
+TEST_F(ServerTest, CountsJoinsAndLeavesInsteadOfWritingEach) {
+    constexpr int visits = 30;
+    host.Enter("Dock");
+    for (int i = 0; i < visits; ++i) {
+        guest.Enter("Dock");
+        guest.Send(ExitRoom{});
+    }
+    std::vector<std::string> lines;
+    const double deadline = SteadySeconds() + 2 * RefusalLog::periodSeconds;
+    while (std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with("the first"); }) <
+               2 &&
+           SteadySeconds() < deadline) {
+        std::ranges::copy(server->TakeReports(), std::back_inserter(lines));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // The host's join is the first of its kind.
+    EXPECT_THAT(lines, Contains(HasSubstr("joined")).Times(2));
+    EXPECT_THAT(lines, Contains("a player joined a room, and 30 more times since the first"));
+    EXPECT_THAT(lines, Contains(HasSubstr("left")).Times(2));
+    EXPECT_THAT(lines, Contains("a player left a room, and 29 more times since the first"));
 }
 
 TEST_F(ServerTest, KeepsOnlyAPlayersLatestBufferedCalls) {

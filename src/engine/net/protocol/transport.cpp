@@ -2,6 +2,9 @@
 
 #include <enet/enet.h>
 
+#include <cstddef>
+#include <limits>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -17,6 +20,18 @@ constexpr enet_uint32 longestSilence = 6000;
 
 constexpr double secondsBetweenSweeps = 0.25;
 
+// A handshake that the other end does not finish holds a slot of the peer table; an honest one is done in a
+// round trip or two. Those in flight are bounded per address and in all, and the oldest of the address that
+// holds most makes way for a newcomer from elsewhere.
+constexpr double handshakeSeconds = 2.0;
+// Only one older than this makes way: an honest one may be a round trip from done, and its peer thinks it is
+// in.
+constexpr double handshakeSecondsBeforeMakingWay = 0.5;
+constexpr int handshakesPerAddress = 32;
+constexpr int handshakesInAll = 128;
+// How long the count of connections per address may be trusted while a burst of handshakes arrives.
+constexpr double censusSeconds = 0.01;
+
 constexpr int listenBufferBytes = 4 << 20;
 constexpr std::size_t eventsPerPoll = 1024;
 
@@ -24,14 +39,19 @@ constexpr std::size_t eventsPerPoll = 1024;
 constexpr std::size_t packetOverhead = 192;
 constexpr std::size_t backlogThatSkipsUnreliable = 128 << 10;
 constexpr std::size_t backlogThatCloses = 4 << 20;
-// What all peers together have not yet taken. Beyond the second, a peer that holds more than its share of it
-// is closed: it is the one that does not read.
-constexpr std::size_t totalThatSkipsUnreliable = 24 << 20;
+// What all peers together have not yet taken. Beyond it, a peer that holds more than its share of it, and
+// more than an honest peer would, is closed: it is the one that does not read.
 constexpr std::size_t totalThatCloses = 48 << 20;
-// What has arrived ahead of a missing packet.
+// More than an honest peer ever holds, even while it is sent the replay of a full room.
+constexpr std::size_t backlogOfNoHonestPeer = 2 << 20;
+// What has arrived ahead of a missing packet, or as part of a message that is not yet whole.
 constexpr std::size_t waitingPackets = 4096;
 constexpr std::size_t waitingPacketsAtServer = 512;
 constexpr std::size_t waitingBytesAtServer = 256 << 10;
+// Beyond it, a server refuses a peer's fragments until the peer sends them again, so that a crowd of messages
+// that are never finished cannot swell it. An honest peer holds nothing between two turns of the loop, unless
+// a packet went missing.
+constexpr std::size_t waitingBytesForFragments = 2 * NetLimits::requestBytes;
 
 ENetAddress ToSocketAddress(const NetAddress& resolved) {
     ENetAddress address{.host = ENET_HOST_ANY, .port = resolved.port};
@@ -54,6 +74,171 @@ ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
     static const bool ready = enet_initialize() == 0;
     return ready ? enet_host_create(address, maxPeers, 1, 0, 0) : nullptr;
 }
+
+/// Whether a datagram asks for a new connection: it names no peer, and its one command is a connect.
+bool IsHandshake(std::span<const enet_uint8> datagram) {
+    if (datagram.size() < sizeof(ENetProtocolHeader) + sizeof(ENetProtocolCommandHeader)) {
+        return false;
+    }
+    const enet_uint16 peerId = ENET_NET_TO_HOST_16(datagram[0] | (datagram[1] << 8));
+    if ((peerId & ENET_PROTOCOL_MAXIMUM_PEER_ID) != ENET_PROTOCOL_MAXIMUM_PEER_ID) {
+        return false;
+    }
+    const bool timed = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+    const std::size_t header = timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime);
+    return (datagram[header] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+}
+
+/// The slot of the peer that sent the datagram, or none for a handshake or garbage.
+std::optional<std::size_t> SenderOf(std::span<const enet_uint8> datagram) {
+    if (datagram.size() < sizeof(enet_uint16)) {
+        return std::nullopt;
+    }
+    const std::size_t slot = (datagram[0] << 8 | datagram[1]) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    return slot != ENET_PROTOCOL_MAXIMUM_PEER_ID ? std::optional(slot) : std::nullopt;
+}
+
+std::uint16_t BigEndianAt(std::span<const enet_uint8> datagram, std::size_t at) {
+    return static_cast<std::uint16_t>(datagram[at] << 8 | datagram[at + 1]);
+}
+
+/// Whether any of a peer's commands in the datagram is a fragment of a longer message.
+bool CarriesFragment(std::span<const enet_uint8> datagram) {
+    const bool timed = (BigEndianAt(datagram, 0) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0;
+    std::size_t at = timed ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime);
+    while (at + sizeof(ENetProtocolCommandHeader) <= datagram.size()) {
+        const enet_uint8 command = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
+        if (command == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT ||
+            command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
+            return true;
+        }
+        const std::size_t size = enet_protocol_command_size(command);
+        if (size == 0 || at + size > datagram.size()) {
+            return false;
+        }
+        std::size_t lengthAt = 0;
+        if (command == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) {
+            lengthAt = offsetof(ENetProtocolSendReliable, dataLength);
+        } else if (command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) {
+            lengthAt = offsetof(ENetProtocolSendUnreliable, dataLength);
+        } else if (command == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) {
+            lengthAt = offsetof(ENetProtocolSendUnsequenced, dataLength);
+        }
+        at += size + (lengthAt != 0 ? BigEndianAt(datagram, at + lengthAt) : 0);
+    }
+    return false;
+}
+
+bool IsHandshaking(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+           peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+           peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
+
+/// Looks at each handshake before ENet gives it a slot of the peer table, and lets in only as many from one
+/// address as the limits allow. Knows when each unfinished handshake began, and ends those that take too
+/// long.
+class Door {
+public:
+    Door(ENetHost& enet, int connectionsPerAddress)
+        : enet(enet), connectionsPerAddress(connectionsPerAddress), begun(enet.peerCount, 0.0) {}
+
+    bool Admits(enet_uint32 host, double now) {
+        if (now > censusAt + censusSeconds) {
+            TakeCensus(now);
+        }
+        const Knocks& knocks = addresses[host];
+        if (knocks.open >= connectionsPerAddress || knocks.handshakes >= handshakesPerAddress) {
+            return false;
+        }
+        if (handshakes >= handshakesInAll && !MakeWayFor(host, now)) {
+            return false;
+        }
+        Knocks& admitted = addresses[host];
+        ++admitted.open;
+        ++admitted.handshakes;
+        ++handshakes;
+        return true;
+    }
+
+    void EndSlowHandshakes(double now) {
+        for (ENetPeer& peer : Peers()) {
+            if (HandshakeBegan(peer, now) < now - handshakeSeconds) {
+                Cut(peer);
+            }
+        }
+    }
+
+private:
+    struct Knocks {
+        int open = 0;  ///< Connections in any state, handshakes too.
+        int handshakes = 0;
+        ENetPeer* oldest = nullptr;  ///< Of its handshakes.
+    };
+
+    std::span<ENetPeer> Peers() const { return {enet.peers, enet.peerCount}; }
+
+    /// Also notes when it began, the first time that it is seen. Gives infinity for a peer that is not in
+    /// one.
+    double HandshakeBegan(const ENetPeer& peer, double now) {
+        double& began = begun[peer.incomingPeerID];
+        began = IsHandshaking(peer) ? (began == 0.0 ? now : began) : 0.0;
+        return began == 0.0 ? std::numeric_limits<double>::infinity() : began;
+    }
+
+    void TakeCensus(double now) {
+        addresses.clear();
+        handshakes = 0;
+        for (ENetPeer& peer : Peers()) {
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+                continue;
+            }
+            Knocks& knocks = addresses[peer.address.host];
+            ++knocks.open;
+            if (const double began = HandshakeBegan(peer, now); began <= now) {
+                ++knocks.handshakes;
+                ++handshakes;
+                if (knocks.oldest == nullptr || began < begun[knocks.oldest->incomingPeerID]) {
+                    knocks.oldest = &peer;
+                }
+            }
+        }
+        censusAt = now;
+    }
+
+    /// Ends the oldest handshake of the address that has the most in flight, if that is more than `host` has.
+    bool MakeWayFor(enet_uint32 host, double now) {
+        const auto busiest = [this] {
+            return std::ranges::max_element(addresses, {},
+                                            [](const auto& entry) { return entry.second.handshakes; });
+        };
+        if (busiest()->second.oldest == nullptr) {
+            TakeCensus(now);
+        }
+        Knocks& most = busiest()->second;
+        if (most.oldest == nullptr || most.handshakes <= addresses[host].handshakes ||
+            begun[most.oldest->incomingPeerID] > now - handshakeSecondsBeforeMakingWay) {
+            return false;
+        }
+        Cut(*std::exchange(most.oldest, nullptr));
+        --most.open;
+        --most.handshakes;
+        --handshakes;
+        return true;
+    }
+
+    void Cut(ENetPeer& peer) {
+        begun[peer.incomingPeerID] = 0.0;
+        enet_peer_reset(&peer);
+    }
+
+    ENetHost& enet;
+    int connectionsPerAddress;
+    std::vector<double> begun;  ///< By slot; 0 while it is not in a handshake.
+    std::unordered_map<enet_uint32, Knocks> addresses;
+    int handshakes = 0;
+    double censusAt = -censusSeconds;
+};
 
 }  // namespace
 
@@ -83,8 +268,14 @@ public:
         std::size_t* total = nullptr;  ///< Of all slots.
     };
 
-    Host(ENetHost* enet, std::size_t waitingLimit)
-        : enet(enet), slots(enet->peerCount, Slot{.total = &totalBacklog}), waitingLimit(waitingLimit) {}
+    /// A server has a door.
+    Host(ENetHost* enet, std::size_t waitingLimit, std::optional<int> connectionsPerAddress = std::nullopt)
+        : enet(enet), slots(enet->peerCount, Slot{.total = &totalBacklog}), waitingLimit(waitingLimit) {
+        if (connectionsPerAddress) {
+            door.emplace(*enet, *connectionsPerAddress);
+            enet->intercept = &Host::Screen;
+        }
+    }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -111,30 +302,32 @@ public:
     }
 
     std::vector<TransportEvent> Poll(enet_uint32 wait) {
+        const Receiving receiving(*this);
         ENetEvent event;
         int result = enet_host_service(enet, &event, events.empty() ? wait : 0);
         while (result > 0) {
             Note(event);
             result = events.size() < eventsPerPoll ? Next(event) : 0;
         }
-        DropHoarders();
+        Sweep();
         return std::exchange(events, {});
     }
 
     void Send(ENetPeer& peer, ByteView bytes, Delivery delivery) {
         const std::size_t backlog = SlotOf(peer).backlog;
-        const bool crowded = totalBacklog > totalThatCloses && backlog > totalThatCloses / peers.size();
+        const bool crowded = totalBacklog > totalThatCloses && backlog > totalThatCloses / peers.size() &&
+                             backlog > backlogOfNoHonestPeer;
         if (backlog > backlogThatCloses || crowded) {
             Drop(peer);
         } else if (delivery == Delivery::Reliable) {
             Queue(peer, bytes, ENET_PACKET_FLAG_RELIABLE);
-        } else if (backlog <= backlogThatSkipsUnreliable && totalBacklog <= totalThatSkipsUnreliable) {
+        } else if (backlog <= backlogThatSkipsUnreliable) {
             Queue(peer, bytes, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
         }
     }
 
-    std::size_t TotalBacklog() const { return totalBacklog; }
-    std::size_t TakeLargestBacklog() { return std::exchange(largestBacklog, totalBacklog); }
+    std::size_t Held() const { return totalBacklog + waitingBytes; }
+    std::size_t TakeLargestHeld() { return std::exchange(largestHeld, Held()); }
 
     void Close(ENetPeer& peer, DisconnectCause cause) {
         Forget(peer);
@@ -144,6 +337,39 @@ public:
     ENetHost* const enet;
 
 private:
+    /// While a server takes what has arrived, it accepts no message longer than a request, so that a peer
+    /// cannot make it keep the fragments of long ones; it sends longer ones itself.
+    class Receiving {
+    public:
+        explicit Receiving(Host& host) : host(host), previous(std::exchange(receiving, &host)) {
+            if (host.door) {
+                host.enet->maximumPacketSize = NetLimits::requestBytes;
+            }
+        }
+        ~Receiving() {
+            host.enet->maximumPacketSize = NetLimits::noticeBytes;
+            receiving = previous;
+        }
+        Receiving(const Receiving&) = delete;
+        Receiving& operator=(const Receiving&) = delete;
+
+    private:
+        Host& host;
+        Host* previous;
+    };
+
+    /// ENet's hook for each datagram before it is handled: 1 discards it.
+    static int ENET_CALLBACK Screen(ENetHost* enet, ENetEvent* /*event*/) {
+        const std::span<const enet_uint8> datagram(enet->receivedData, enet->receivedDataLength);
+        if (IsHandshake(datagram)) {
+            return receiving->door->Admits(enet->receivedAddress.host, SteadySeconds()) ? 0 : 1;
+        }
+        const std::optional<std::size_t> sender = SenderOf(datagram);
+        const bool holdsEnough = sender && *sender < enet->peerCount &&
+                                 enet->peers[*sender].totalWaitingData >= waitingBytesForFragments;
+        return holdsEnough && CarriesFragment(datagram) ? 1 : 0;
+    }
+
     Slot& SlotOf(const ENetPeer& peer) { return slots[peer.incomingPeerID]; }
 
     /// Servicing walks every slot, so it is the last resort.
@@ -188,7 +414,7 @@ private:
         }
         SlotOf(peer).backlog += bytes.size() + packetOverhead;
         totalBacklog += bytes.size() + packetOverhead;
-        largestBacklog = std::max(largestBacklog, totalBacklog);
+        largestHeld = std::max(largestHeld, Held());
         packet->userData = &SlotOf(peer);
         packet->freeCallback = [](ENetPacket* done) {
             Slot& slot = *static_cast<Slot*>(done->userData);
@@ -200,12 +426,25 @@ private:
         }
     }
 
-    /// ENet bounds the bytes that wait for a missing packet, but not the number of packets.
-    void DropHoarders() {
-        if (SteadySeconds() < nextSweep) {
+    void Sweep() {
+        const double now = SteadySeconds();
+        if (now < nextSweep) {
             return;
         }
-        nextSweep = SteadySeconds() + secondsBetweenSweeps;
+        nextSweep = now + secondsBetweenSweeps;
+        if (door) {
+            door->EndSlowHandshakes(now);
+        }
+        DropHoarders();
+        waitingBytes = 0;
+        for (const ENetPeer& peer : std::span(enet->peers, enet->peerCount)) {
+            waitingBytes += peer.totalWaitingData;
+        }
+        largestHeld = std::max(largestHeld, Held());
+    }
+
+    /// ENet bounds the bytes that wait for a missing packet, but not the number of packets.
+    void DropHoarders() {
         for (ENetPeer& peer : std::span(enet->peers, enet->peerCount)) {
             if (SlotOf(peer).id != 0 && peer.channels != nullptr &&
                 enet_list_size(&peer.channels->incomingReliableCommands) +
@@ -224,21 +463,28 @@ private:
 
     void Forget(const ENetPeer& peer) { peers.erase(std::exchange(SlotOf(peer).id, 0)); }
 
+    static thread_local Host* receiving;
+
     std::vector<Slot> slots;
+    std::optional<Door> door;
     std::unordered_map<PeerId, ENetPeer*> peers;
     std::vector<TransportEvent> events;
     std::size_t waitingLimit;
     std::size_t totalBacklog = 0;
-    std::size_t largestBacklog = 0;
+    std::size_t waitingBytes = 0;  ///< As of the last sweep.
+    std::size_t largestHeld = 0;
     PeerId lastId = 0;
     double nextSweep = 0.0;
 };
+
+thread_local Transport::Host* Transport::Host::receiving = nullptr;
 
 Transport::Transport(std::unique_ptr<Host> host) : host(std::move(host)) {}
 
 Transport::~Transport() = default;
 
-std::unique_ptr<Transport> Transport::Listen(const NetAddress& resolved, int maxPeers) {
+std::unique_ptr<Transport> Transport::Listen(const NetAddress& resolved, int maxPeers,
+                                             std::optional<int> connectionsPerAddress) {
     const ENetAddress address = ToSocketAddress(resolved);
     ENetHost* enet = CreateHost(&address, maxPeers);
     if (enet == nullptr) {
@@ -247,7 +493,8 @@ std::unique_ptr<Transport> Transport::Listen(const NetAddress& resolved, int max
     enet->maximumPacketSize = NetLimits::noticeBytes;
     enet->maximumWaitingData = waitingBytesAtServer;
     enet_socket_set_option(enet->socket, ENET_SOCKOPT_RCVBUF, listenBufferBytes);
-    return std::unique_ptr<Transport>(new Transport(std::make_unique<Host>(enet, waitingPacketsAtServer)));
+    return std::unique_ptr<Transport>(new Transport(
+        std::make_unique<Host>(enet, waitingPacketsAtServer, connectionsPerAddress.value_or(maxPeers))));
 }
 
 std::unique_ptr<Transport> Transport::Dial(const NetAddress& resolved, std::uint32_t version,
@@ -295,11 +542,11 @@ void Transport::Send(PeerId peer, ByteView bytes, Delivery delivery) {
 }
 
 std::size_t Transport::QueuedBytes() const {
-    return host->TotalBacklog();
+    return host->Held();
 }
 
 std::size_t Transport::TakeLargestQueue() {
-    return host->TakeLargestBacklog();
+    return host->TakeLargestHeld();
 }
 
 void Transport::Flush() {

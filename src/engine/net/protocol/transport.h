@@ -31,8 +31,10 @@ double SteadySeconds();
 /// is closed with ConnectionLost, and one that makes packets pile up with DroppedByServer.
 class Transport {
 public:
-    /// Null when the address cannot be bound.
-    static std::unique_ptr<Transport> Listen(const NetAddress& resolved, int maxPeers);
+    /// Null when the address cannot be bound. Beyond `connectionsPerAddress`, counting those that are still
+    /// shaking hands or being closed, an address's attempts go unanswered.
+    static std::unique_ptr<Transport> Listen(const NetAddress& resolved, int maxPeers,
+                                             std::optional<int> connectionsPerAddress = std::nullopt);
     /// Starts the one connection of a client, from `localHost` when it names an address of this machine (such
     /// as 127.0.0.2, so that one machine can stand for many). Null when there is no socket to be had.
     static std::unique_ptr<Transport> Dial(const NetAddress& resolved, std::uint32_t version,
@@ -50,7 +52,8 @@ public:
     /// Queues until the next Poll or Flush. Does nothing for a peer that has gone.
     void Send(PeerId peer, ByteView bytes, Delivery delivery);
     void Flush();
-    /// What the peers have not yet taken, counting an overhead for each packet.
+    /// What the peers have not yet taken, counting an overhead for each packet, and what has arrived from
+    /// them and waits for the rest of a message or for a missing packet.
     std::size_t QueuedBytes() const;
     /// The most that was queued since the last call.
     std::size_t TakeLargestQueue();

@@ -32,6 +32,7 @@ public:
     std::vector<Bytes> EntryNotices() const;
     void Add(PeerId peer, const std::vector<Bytes>& entryNotices);
     void Remove(PeerId peer) { visitors.erase(peer); }
+    bool Has(PeerId peer) const { return visitors.contains(peer); }
 
     /// After each change of a room that may change its listing or whether it is free.
     void NoteChange(const HostedRoom& room, PeerId payer);

@@ -6,14 +6,15 @@
 
 namespace driftline::net {
 
-/// Writes the first refusal of a kind, and then only how many more of that kind followed in a while.
+/// Writes the first line of a kind, and then only how many more of that kind followed in a while: for
+/// refusals, drops, joins and leaves, which a crowd can make happen thousands of times a second.
 class RefusalLog {
 public:
     static constexpr double periodSeconds = 5.0;
 
     explicit RefusalLog(Outlet& outlet) : outlet(outlet) {}
 
-    /// `kind` is the part of the line that does not say who was refused.
+    /// `kind` is what the line says without saying who.
     void Note(const std::string& line, const std::string& kind, double now);
     /// Writes the counts of the periods that are over.
     void Flush(double now);

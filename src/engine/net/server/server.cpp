@@ -20,6 +20,8 @@ constexpr int spareConnections = 16;
 constexpr int crowd = 64;
 constexpr auto gatheringPause = 1ms;
 
+constexpr double secondsBetweenChecksOfOutsiders = 1.0;
+
 // The allocator keeps the pages of a queue that has drained, unless it is asked to give them back.
 constexpr double secondsBetweenTrims = 2.0;
 constexpr std::size_t drainWorthTrimming = 1 << 20;
@@ -28,7 +30,9 @@ constexpr std::size_t drainWorthTrimming = 1 << 20;
 
 std::unique_ptr<Server> Server::Open(const ServerOptions& options, Reporter report) {
     std::optional<NetAddress> address = Resolve(options.listen);
-    auto transport = address ? Transport::Listen(*address, options.capacity + spareConnections) : nullptr;
+    auto transport = address ? Transport::Listen(*address, options.capacity + spareConnections,
+                                                 options.connectionsPerAddress)
+                             : nullptr;
     if (!transport) {
         return nullptr;
     }
@@ -41,7 +45,9 @@ Server::Server(std::unique_ptr<Transport> transport, NetAddress address, const S
     : transport(std::move(transport)),
       address(std::move(address)),
       report(std::move(report)),
-      service(*this, CleanText(options.region, NetLimits::roomNameLength), options.capacity) {}
+      service(*this, CleanText(options.region, NetLimits::roomNameLength), options.capacity),
+      secondsToSettle(options.secondsToSettle),
+      secondsOutside(options.secondsOutside) {}
 
 void Server::Run(const std::atomic<bool>& stop) {
     while (!stop) {
@@ -51,8 +57,46 @@ void Server::Run(const std::atomic<bool>& stop) {
             std::this_thread::sleep_for(gatheringPause);
         }
         ReturnMemory();
+        LetGoOfOutsiders();
     }
     SayGoodbye();
+}
+
+void Server::Send(PeerId peer, ByteView bytes, Delivery delivery) {
+    // A guest may enter the lobby and leave it again between two looks at where it is.
+    const bool entered = !bytes.empty() && (bytes[0] == Notice(LobbyEntered{}).index() ||
+                                            bytes[0] == Notice(RoomEntered{}).index());
+    if (entered) {
+        if (const auto outside = outsiders.find(peer); outside != outsiders.end()) {
+            outside->second = {.since = SteadySeconds(), .hasBeenIn = true};
+        }
+    }
+    transport->Send(peer, bytes, delivery);
+}
+
+/// A connection that is in neither the lobby nor a room holds a slot and pays for nothing.
+void Server::LetGoOfOutsiders() {
+    const double now = SteadySeconds();
+    if (now < nextCheckOfOutsiders) {
+        return;
+    }
+    nextCheckOfOutsiders = now + secondsBetweenChecksOfOutsiders;
+    for (auto entry = outsiders.begin(); entry != outsiders.end();) {
+        const auto& [peer, outside] = *entry;
+        if (!service.IsGuest(peer)) {
+            entry = outsiders.erase(entry);
+            continue;
+        }
+        if (service.IsPlaced(peer)) {
+            entry->second = {.since = now, .hasBeenIn = true};
+        } else if (now > outside.since + (outside.hasBeenIn ? secondsOutside : secondsToSettle)) {
+            service.Dismiss(peer, outside.hasBeenIn ? "stayed out of the lobby and the rooms"
+                                                    : "entered neither the lobby nor a room");
+            entry = outsiders.erase(entry);
+            continue;
+        }
+        ++entry;
+    }
 }
 
 void Server::ReturnMemory() {
@@ -72,6 +116,7 @@ void Server::Serve() {
         switch (event.kind) {
             case TransportEvent::Kind::Connected:
                 service.Connect(event.peer, event.version, transport->AddressOf(event.peer));
+                outsiders[event.peer] = {.since = SteadySeconds()};
                 break;
             case TransportEvent::Kind::Received:
                 service.Receive(event.peer, event.bytes, event.delivery);

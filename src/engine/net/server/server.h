@@ -12,6 +12,12 @@ struct ServerOptions {
     NetAddress listen;
     std::string region = "local";
     int capacity = Service::defaultCapacity;
+    /// Beyond it, counting those that are still connecting, an address's attempts go unanswered.
+    int connectionsPerAddress = 32;
+    /// Seconds for which a connection may be in neither the lobby nor a room, before it has entered one and
+    /// after it has left them.
+    double secondsToSettle = 15.0;
+    double secondsOutside = 120.0;
 };
 
 /// The service on a socket.
@@ -34,10 +40,9 @@ private:
     void Serve();
     void SayGoodbye();
     void ReturnMemory();
+    void LetGoOfOutsiders();
 
-    void Send(PeerId peer, ByteView bytes, Delivery delivery) override {
-        transport->Send(peer, bytes, delivery);
-    }
+    void Send(PeerId peer, ByteView bytes, Delivery delivery) override;
     void Close(PeerId peer, DisconnectCause cause) override { transport->Close(peer, cause); }
     void Report(const std::string& line) override { report(line); }
 
@@ -45,8 +50,17 @@ private:
     NetAddress address;
     Reporter report;
     Service service;
+    struct Outside {
+        double since = 0.0;
+        bool hasBeenIn = false;
+    };
+    /// Of each guest, since when it has been in neither the lobby nor a room.
+    std::unordered_map<PeerId, Outside> outsiders;
+    double secondsToSettle;
+    double secondsOutside;
     double startedAt = SteadySeconds();
     double nextTrim = 0.0;
+    double nextCheckOfOutsiders = 0.0;
 };
 
 }  // namespace driftline::net

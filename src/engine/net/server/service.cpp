@@ -49,6 +49,11 @@ bool PaysWhatItSends(const Request& request) {
     return std::holds_alternative<EnterRoom>(request) || std::holds_alternative<ChangeRoom>(request);
 }
 
+/// The address without its port: one machine's connections come from many ports.
+std::string_view HostOf(std::string_view address) {
+    return address.substr(0, address.rfind(':'));
+}
+
 HostedRoom& Required(HostedRoom* room) {
     Demand(room != nullptr, "spoke to a room without being in one");
     return *room;
@@ -72,13 +77,15 @@ void Service::Connect(PeerId peer, std::uint32_t version, std::string_view addre
         const auto cause =
             version != protocolVersion ? DisconnectCause::VersionMismatch : DisconnectCause::ServerFull;
         refusals.Note(fmt::format("refused {}: {}", address, NameOf(cause)),
-                      fmt::format("refused a connection: {}", NameOf(cause)), now);
+                      fmt::format("refused a connection from {}: {}", HostOf(address), NameOf(cause)), now);
         outlet.Close(peer, cause);
         return;
     }
-    guests[peer].peer = peer;
+    Guest& guest = guests[peer];
+    guest.peer = peer;
+    guest.address = address;
     lobby.NotePlayerCount(Count(guests));
-    outlet.Report(fmt::format("#{} connected from {}", peer, address));
+    refusals.Note(fmt::format("#{} connected from {}", peer, address), "a player connected", now);
     outlet.Tell(peer, Welcome{region, now});
 }
 
@@ -90,7 +97,18 @@ void Service::Receive(PeerId peer, ByteView bytes, Delivery delivery) {
     try {
         Dispatch(found->second, bytes, delivery);
     } catch (const Violation& violation) {
-        ReportRefusal(found->second, fmt::format("was dropped: {}", violation.reason));
+        Dismiss(peer, violation.reason);
+    }
+}
+
+bool Service::IsPlaced(PeerId peer) const {
+    const auto found = guests.find(peer);
+    return found != guests.end() && (found->second.room != nullptr || lobby.Has(peer));
+}
+
+void Service::Dismiss(PeerId peer, std::string_view reason) {
+    if (const auto found = guests.find(peer); found != guests.end()) {
+        ReportRefusal(found->second, fmt::format("was dropped: {}", reason));
         outlet.Close(peer, DisconnectCause::DroppedByServer);
         Forget(found->second);
     }
@@ -101,7 +119,8 @@ void Service::Disconnect(PeerId peer, DisconnectCause cause) {
         if (cause == DisconnectCause::DroppedByServer) {
             ReportRefusal(found->second, "was dropped: let packets pile up");
         } else {
-            Report(found->second, fmt::format("disconnected: {}", NameOf(cause)));
+            const std::string what = fmt::format("disconnected: {}", NameOf(cause));
+            Report(found->second, what, fmt::format("a player {}", what));
         }
         Forget(found->second);
     }
@@ -230,7 +249,7 @@ void Service::JoinRandom(Guest& guest, std::string_view kind) {
 }
 
 void Service::Admit(Guest& guest, HostedRoom& room) {
-    Report(guest, fmt::format("joined \"{}\"", room.Name()));
+    Report(guest, fmt::format("joined \"{}\"", room.Name()), "a player joined a room");
     guest.room = &room;
     lobby.Remove(guest.peer);
     room.Admit(guest.peer, guest.profile);
@@ -244,7 +263,7 @@ void Service::Refuse(const Guest& guest, JoinFailure failure) {
 
 void Service::Leave(Guest& guest, bool becomeInactive) {
     HostedRoom& room = Required(guest.room);
-    Report(guest, fmt::format("left \"{}\"", room.Name()));
+    Report(guest, fmt::format("left \"{}\"", room.Name()), "a player left a room");
     guest.room = nullptr;
     const std::size_t historyBefore = room.HistoryBytes();
     room.Remove(guest.peer, becomeInactive);
@@ -303,12 +322,16 @@ double Service::Meter::TakeCost() {
     return cost;
 }
 
-void Service::Report(const Guest& guest, std::string_view what) {
-    outlet.Report(fmt::format("#{} \"{}\" {}", guest.peer, guest.profile.nickname, what));
+void Service::Report(const Guest& guest, std::string_view what, std::string_view kind) {
+    refusals.Note(fmt::format("#{} \"{}\" {}", guest.peer, guest.profile.nickname, what), std::string(kind),
+                  now);
 }
 
+/// Names the address, so that the log shows where a crowd comes from.
 void Service::ReportRefusal(const Guest& guest, const std::string& what) {
-    refusals.Note(fmt::format("#{} \"{}\" {}", guest.peer, guest.profile.nickname, what), what, now);
+    refusals.Note(
+        fmt::format("#{} \"{}\" from {} {}", guest.peer, guest.profile.nickname, guest.address, what),
+        fmt::format("a player from {} {}", HostOf(guest.address), what), now);
 }
 
 }  // namespace driftline::net

@@ -21,12 +21,17 @@ public:
     std::size_t HistoryBytes() const;
     using Work = LobbyWork;
     const Work& WorkDone() const { return lobby.Work(); }
+    bool IsGuest(PeerId peer) const { return guests.contains(peer); }
+    /// In the lobby or a room.
+    bool IsPlaced(PeerId peer) const;
 
     /// Seconds since the server started.
     void SetTime(double seconds) { now = seconds; }
     void Connect(PeerId peer, std::uint32_t version, std::string_view address);
     void Receive(PeerId peer, ByteView bytes, Delivery delivery);
     void Disconnect(PeerId peer, DisconnectCause cause);
+    /// Drops a guest for a reason that goes to the log.
+    void Dismiss(PeerId peer, std::string_view reason);
     /// After each batch of the above.
     void Publish();
     void ShutDown();
@@ -51,6 +56,7 @@ private:
 
     struct Guest {
         PeerId peer = 0;
+        std::string address;
         SetProfile profile;
         HostedRoom* room = nullptr;
         Allowance requests{Prices::requestsPerSecond, Prices::requestBurst};
@@ -75,7 +81,8 @@ private:
     void Refuse(const Guest& guest, JoinFailure failure);
     void Leave(Guest& guest, bool becomeInactive);
     void Forget(Guest& guest);
-    void Report(const Guest& guest, std::string_view what);
+    /// `kind` is what the line says without saying who.
+    void Report(const Guest& guest, std::string_view what, std::string_view kind);
     void ReportRefusal(const Guest& guest, const std::string& what);
     bool PayForNews(PeerId payer, std::string_view room, double cost);
     void GiveBackMemory(std::size_t freedHistoryBytes);

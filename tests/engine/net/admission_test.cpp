@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/net/server/background_server.h"
+#include "net_support/honest_load.h"
+#include "net_support/raw_peer.h"
+
+namespace driftline::net {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Connections that do nothing but keep their links alive.
+class IdleCrowd {
+public:
+    IdleCrowd(const NetAddress& server, int count, int addresses) {
+        for (int i = 0; i < count; ++i) {
+            links.push_back(Transport::Dial(server, protocolVersion, CrowdHost(i, addresses)));
+        }
+        thread = std::thread([this] { KeepAlive(); });
+    }
+    ~IdleCrowd() {
+        stop = true;
+        thread.join();
+    }
+    IdleCrowd(const IdleCrowd&) = delete;
+    IdleCrowd& operator=(const IdleCrowd&) = delete;
+
+    /// Until each connection is in, or has been turned away or has gone unanswered.
+    void AwaitAnswers() const {
+        const double deadline = SteadySeconds() + 10.0;
+        while (connected + closed < static_cast<int>(links.size()) && SteadySeconds() < deadline) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    int Open() const { return connected - closed; }
+
+private:
+    void KeepAlive() {
+        while (!stop) {
+            for (const auto& link : links) {
+                for (const TransportEvent& event : link->Poll()) {
+                    connected += event.kind == TransportEvent::Kind::Connected ? 1 : 0;
+                    closed += event.kind == TransportEvent::Kind::Closed ? 1 : 0;
+                }
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    std::vector<std::unique_ptr<Transport>> links;
+    std::atomic<int> connected = 0;
+    std::atomic<int> closed = 0;
+    std::atomic<bool> stop = false;
+    std::thread thread;
+};
+
+TEST(Admission, LetsNewcomersInThroughBurstsOfUnansweredHandshakes) {
+    constexpr int handshakes = 2100;
+    constexpr int bursts = 3;
+    const auto server = BackgroundServer::Start({.listen = {.port = 0}});
+    const NetAddress address = server->Address();
+    HonestPair pair(address);
+    for (const int addresses : {1, 64}) {
+        SCOPED_TRACE(std::to_string(addresses) + " addresses");
+        std::vector<std::unique_ptr<RawPeer>> crowd;
+        for (int i = 0; i < addresses; ++i) {
+            crowd.push_back(std::make_unique<RawPeer>(address, CrowdHost(i, addresses)));
+        }
+        for (int burst = 0; burst < bursts; ++burst) {
+            for (const auto& knocker : crowd) {
+                knocker->Knock(handshakes / addresses);
+            }
+            EXPECT_EQ(NewcomerFails(address), std::nullopt);
+            pair.Talk();
+        }
+    }
+    pair.ExpectUnharmed();
+}
+
+TEST(Admission, MakesRoomForNewcomersAmongConnectionsThatEnterNeitherTheLobbyNorARoom) {
+    constexpr int capacity = 200;
+    constexpr double secondsToSettle = 2.0;
+    const auto server = BackgroundServer::Start(
+        {.listen = {.port = 0}, .capacity = capacity, .secondsToSettle = secondsToSettle});
+    const NetAddress address = server->Address();
+    HonestPair pair(address);
+    RemotePlayer browser(address, "Browser");
+    browser.Send(EnterLobby{});
+    for (const int addresses : {1, 64}) {
+        SCOPED_TRACE(std::to_string(addresses) + " addresses");
+        const IdleCrowd crowd(address, capacity, addresses);
+        crowd.AwaitAnswers();
+        std::optional<std::string> failure;
+        const double deadline = SteadySeconds() + 2 * secondsToSettle;
+        do {
+            failure = NewcomerFails(address);
+            pair.Talk();
+        } while (failure && SteadySeconds() < deadline);
+        EXPECT_EQ(failure, std::nullopt);
+        while (crowd.Open() >= capacity / 2 && SteadySeconds() < deadline + secondsToSettle) {
+            pair.Talk();
+        }
+        EXPECT_LT(crowd.Open(), capacity / 2);
+    }
+    EXPECT_EQ(browser.Ending(), std::nullopt);
+    pair.ExpectUnharmed();
+}
+
+std::optional<DisconnectCause> EndingWithin(RemotePlayer& player, double seconds) {
+    const double deadline = SteadySeconds() + seconds;
+    while (!player.Ending() && SteadySeconds() < deadline) {
+        std::this_thread::sleep_for(50ms);
+    }
+    return player.Ending();
+}
+
+TEST(Admission, LetsGoOfAPlayerWhoStaysOutOfTheLobbyAndTheRooms) {
+    const auto server =
+        BackgroundServer::Start({.listen = {.port = 0}, .secondsToSettle = 1.0, .secondsOutside = 2.0});
+    const NetAddress address = server->Address();
+    RemotePlayer idler(address, "Idler");
+    RemotePlayer leaver(address, "Leaver");
+    RemotePlayer browser(address, "Browser");
+    RemotePlayer driver(address, "Driver");
+    browser.Send(EnterLobby{});
+    leaver.Send(EnterLobby{});
+    leaver.Send(ExitLobby{});
+    driver.Enter("Dock");
+    driver.Send(ExitRoom{});
+    driver.Enter("Dock");
+    EXPECT_EQ(EndingWithin(idler, 3.0), DisconnectCause::DroppedByServer);
+    EXPECT_EQ(leaver.Ending(), std::nullopt);
+    EXPECT_EQ(EndingWithin(leaver, 3.0), DisconnectCause::DroppedByServer);
+    EXPECT_EQ(browser.Ending(), std::nullopt);
+    EXPECT_EQ(driver.Ending(), std::nullopt);
+    EXPECT_THAT(server->TakeReports(),
+                testing::Contains(testing::HasSubstr("entered neither the lobby nor a room")));
+}
+
+}  // namespace
+}  // namespace driftline::net

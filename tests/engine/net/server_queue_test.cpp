@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/net/server/background_server.h"
+#include "net_support/child_process.h"
+#include "net_support/honest_load.h"
+#include "net_support/hostile_crowd.h"
+#include "net_support/raw_peer.h"
+
+namespace driftline::net {
+namespace {
+
+using namespace std::chrono_literals;
+using Mode = EnterRoom::Mode;
+
+constexpr int crowdAddresses = 64;
+
+/// Connects, and gives the server's number for it.
+PeerId Connected(Transport& client) {
+    const double deadline = SteadySeconds() + 5.0;
+    while (SteadySeconds() < deadline) {
+        for (const TransportEvent& event : client.Poll(1ms)) {
+            if (event.kind == TransportEvent::Kind::Connected) {
+                return event.peer;
+            }
+        }
+    }
+    return 0;
+}
+
+TEST(ServerQueues, KeepsTheCarsOfOthersMovingWhileManyNeverReadWhatTheyAskedFor) {
+    constexpr int rooms = 20;
+    constexpr int readers = 80;
+    constexpr int listsAsked = 21;
+    constexpr int talks = 40;
+    const auto server = BackgroundServer::Start({.listen = {.port = 0}});
+    const NetAddress address = server->Address();
+    HonestPair pair(address);
+    HostileCrowd holders(address, rooms);
+    const RoomOptions listed{.properties = {{"scene", std::string(1000, 'x')}},
+                             .listedProperties = {"scene"}};
+    holders.EnterRooms([&](int index) { return EnterRoom{Mode::Create, std::to_string(index), listed}; });
+    holders.Start([](Intruder&, int) {});
+
+    std::vector<std::unique_ptr<Transport>> crowd;
+    for (int i = 0; i < readers; ++i) {
+        auto& reader =
+            crowd.emplace_back(Transport::Dial(address, protocolVersion, CrowdHost(i, crowdAddresses)));
+        const PeerId peer = Connected(*reader);
+        for (int list = 0; list < listsAsked; ++list) {
+            reader->Send(peer, Encode(EnterLobby{}), Delivery::Reliable);
+        }
+        reader->Flush();
+    }
+    for (int i = 0; i < talks; ++i) {
+        pair.Talk();
+        std::this_thread::sleep_for(50ms);
+    }
+    pair.ExpectUnharmed();
+    EXPECT_EQ(NewcomerFails(address), std::nullopt);
+}
+
+TEST(Transport, DropsForItsShareOfACrowdedQueueOnlyAPeerThatHoldsFarMoreThanAnHonestOne) {
+    constexpr int peers = 300;
+    constexpr int hoarders = 16;
+    // Just short of the 48 MiB of all queues at which a peer may be dropped for its share, counting an
+    // overhead of 192 bytes for each packet; the replay takes them past it.
+    constexpr std::size_t hoarded = 2570 << 10;
+    constexpr std::size_t replay = 300 << 10;
+    constexpr std::size_t packet = 1000;
+    const auto server = Transport::Listen({.host = "127.0.0.1", .port = 0}, peers);
+    constexpr std::size_t connectingAtOnce = 16;
+    std::vector<std::unique_ptr<Transport>> clients;
+    std::vector<PeerId> numbers;
+    const double deadline = SteadySeconds() + 20.0;
+    while (numbers.size() < peers && SteadySeconds() < deadline) {
+        while (clients.size() < std::min<std::size_t>(peers, numbers.size() + connectingAtOnce)) {
+            clients.push_back(Transport::Dial({"127.0.0.1", server->Port()}, protocolVersion));
+        }
+        for (const auto& client : clients) {
+            client->Poll();
+        }
+        for (const TransportEvent& event : server->Poll(1ms)) {
+            if (event.kind == TransportEvent::Kind::Connected) {
+                numbers.push_back(event.peer);
+            }
+        }
+    }
+    ASSERT_EQ(numbers.size(), peers);
+    for (int hoarder = 0; hoarder < hoarders; ++hoarder) {
+        for (std::size_t sent = 0; sent < hoarded; sent += packet) {
+            server->Send(numbers[hoarder], Bytes(packet), Delivery::Reliable);
+        }
+    }
+    ASSERT_GT(server->QueuedBytes(), std::size_t{47} << 20);
+    for (std::size_t sent = 0; sent < replay; sent += packet) {
+        server->Send(numbers.back(), Bytes(packet), Delivery::Reliable);
+    }
+    const std::vector<TransportEvent> events = server->Poll();
+    EXPECT_TRUE(std::ranges::none_of(events, [&](const TransportEvent& event) {
+        return event.kind == TransportEvent::Kind::Closed && event.peer == numbers.back();
+    }));
+}
+
+/// In MiB.
+double ResidentMemory(int process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+TEST(ServerQueues, KeepsLittleOfMessagesThatAreNeverFinishedAndGivesItBack) {
+    constexpr int peers = 600;
+    constexpr double mostMiB = 24.0;
+    constexpr double leftMiB = 4.0;
+    const struct {
+        int count;
+        std::size_t bytes;
+    } unfinished[] = {{4, 64 << 10}, {64, 4 << 10}};
+    const ServerProcess server(ChildProcess::Log::Discarded);
+    HonestPair pair(server.address);
+    const double before = ResidentMemory(server.Id());
+    for (const auto& [count, bytes] : unfinished) {
+        SCOPED_TRACE(std::to_string(count) + " of " + std::to_string(bytes) + " bytes each");
+        double most = 0.0;
+        {
+            std::vector<std::unique_ptr<RawPeer>> crowd;
+            for (int i = 0; i < peers; ++i) {
+                auto& peer = crowd.emplace_back(
+                    std::make_unique<RawPeer>(server.address, CrowdHost(i, crowdAddresses)));
+                if (peer->Enter()) {
+                    peer->SendUnfinished(count, bytes);
+                }
+                if (i % 50 == 0) {
+                    pair.Talk();
+                    most = std::max(most, ResidentMemory(server.Id()));
+                }
+            }
+            std::this_thread::sleep_for(200ms);
+            most = std::max(most, ResidentMemory(server.Id()));
+        }
+        EXPECT_LT(most - before, mostMiB);
+        const double deadline = SteadySeconds() + 20.0;
+        while (ResidentMemory(server.Id()) - before > leftMiB && SteadySeconds() < deadline) {
+            pair.Talk();
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_LT(ResidentMemory(server.Id()) - before, leftMiB);
+    }
+    pair.ExpectUnharmed();
+}
+
+}  // namespace
+}  // namespace driftline::net
