@@ -31,12 +31,11 @@ public:
     std::vector<Notice> TakeNotices(PeerId peer);
 
     Service service{*this, "Test"};
-    std::vector<std::string> reports;
 
 private:
     void Send(PeerId peer, ByteView bytes, Delivery delivery) override;
     void Close(PeerId peer, DisconnectCause cause) override;
-    void Report(const std::string& line) override { reports.push_back(line); }
+    void Report(const std::string& /*line*/) override {}
     const Received& From(PeerId peer) const;
 
     std::map<PeerId, Received> peers;

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/net/protocol/limits.h"
 #include "engine/net/protocol/view_id.h"
@@ -18,6 +21,22 @@ constexpr double AllowanceFor(double seconds) {
 
 /// As much as one set of properties may hold.
 const NetProperties fullProperties{{"a", std::string(990, 'x')}};
+
+// A sanitizer's allocator holds freed memory back on purpose.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool allocatorGivesMemoryBack = false;
+#else
+constexpr bool allocatorGivesMemoryBack = true;
+#endif
+
+/// Of this process, in bytes.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0.0;
+    double resident = 0.0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
 
 class ChargesTest : public testing::Test {
 protected:
@@ -161,13 +180,17 @@ TEST_F(ChargesTest, AnHonestFullRoomsHistoryFitsItsBoundWithRoomToSpare) {
     RecordProperty("replayBytes", std::to_string(replay));
 }
 
-TEST_F(ChargesTest, BoundsTheHistoryOfTheWholeServerAndForgetsItWhenItsKeepersLeave) {
-    constexpr int keepers = 200;
+TEST_F(ChargesTest, BoundsTheHistoryOfTheWholeServerAndGivesItsMemoryBackWhenItsKeepersLeave) {
+    constexpr int keepers = 1000;
+    // All connect first, so that what the fixture keeps of them does not lie among the histories.
     std::vector<PeerId> peers;
     for (int i = 0; i < keepers; ++i) {
         peers.push_back(net.Connect("Keeper"));
-        net.Ask(peers.back(), EnterRoom{Mode::Create, std::to_string(i)});
-        FillHistory(peers.back(), 1);
+    }
+    const double residentBefore = ResidentBytes();
+    for (int i = 0; i < keepers; ++i) {
+        net.Ask(peers[i], EnterRoom{Mode::Create, std::to_string(i)});
+        FillHistory(peers[i], 1);
     }
     EXPECT_FALSE(AnyDropped(peers));
     EXPECT_LE(net.service.HistoryBytes(), keepers * NetLimits::historyBytesPerPlayer);
@@ -175,6 +198,10 @@ TEST_F(ChargesTest, BoundsTheHistoryOfTheWholeServerAndForgetsItWhenItsKeepersLe
         net.service.Disconnect(peer, DisconnectCause::ClosedByPlayer);
     }
     EXPECT_EQ(net.service.HistoryBytes(), 0U);
+    if (allocatorGivesMemoryBack) {
+        // It may keep what is less than a page, or was freed since it last gave memory back.
+        EXPECT_LT(ResidentBytes() - residentBefore, 4e6);
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         return masters;
     }
 
-    /// The room lists that the peer has received, and whether anything else came between them.
+    /// Of what the peer has received since the last time.
     std::vector<RoomList> ListsTo(PeerId peer) {
         std::vector<RoomList> lists;
         for (Notice& notice : net.TakeNotices(peer)) {
