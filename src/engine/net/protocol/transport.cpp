@@ -21,13 +21,13 @@ constexpr enet_uint32 longestSilence = 6000;
 constexpr double secondsBetweenSweeps = 0.25;
 
 // A handshake that the other end does not finish holds a slot of the peer table; an honest one is done in a
-// round trip or two. Those in flight are bounded per address and in all, and the oldest of the address that
-// holds most makes way for a newcomer from elsewhere.
+// round trip or two. Those in flight are bounded in all, and per address by as many connections as it may
+// hold, so that it can open them at once; the oldest of the address that holds most makes way for a newcomer
+// from elsewhere.
 constexpr double handshakeSeconds = 2.0;
 // Only one older than this makes way: an honest one may be a round trip from done, and its peer thinks it is
 // in.
 constexpr double handshakeSecondsBeforeMakingWay = 0.5;
-constexpr int handshakesPerAddress = 32;
 constexpr int handshakesInAll = 128;
 // How long the count of connections per address may be trusted while a burst of handshakes arrives.
 constexpr double censusSeconds = 0.01;
@@ -141,7 +141,10 @@ bool IsHandshaking(const ENetPeer& peer) {
 class Door {
 public:
     Door(ENetHost& enet, int connectionsPerAddress)
-        : enet(enet), connectionsPerAddress(connectionsPerAddress), begun(enet.peerCount, 0.0) {}
+        : enet(enet),
+          connectionsPerAddress(connectionsPerAddress),
+          handshakesPerAddress(std::min(connectionsPerAddress, handshakesInAll)),
+          begun(enet.peerCount, 0.0) {}
 
     bool Admits(enet_uint32 host, double now) {
         if (now > censusAt + censusSeconds) {
@@ -234,6 +237,7 @@ private:
 
     ENetHost& enet;
     int connectionsPerAddress;
+    int handshakesPerAddress;
     std::vector<double> begun;  ///< By slot; 0 while it is not in a handshake.
     std::unordered_map<enet_uint32, Knocks> addresses;
     int handshakes = 0;
