@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 
 #include "engine/net/protocol/limits.h"
 #include "engine/net/protocol/view_id.h"
@@ -16,6 +17,7 @@ using Mode = EnterRoom::Mode;
 constexpr int roomSize = NetLimits::playersPerRoom;
 constexpr int sceneView = ViewIds::firstOfScene + 5;
 constexpr double neverReads = std::numeric_limits<double>::infinity();
+constexpr double gatheringSeconds = 3.0;
 
 Call Chat(std::string text) {
     return {sceneView, "ReceiveChatMessage", {std::string("x"), std::move(text)}};
@@ -139,13 +141,15 @@ Crowds SlowReaders(const NetAddress& server, int addresses) {
     return crowds;
 }
 
-/// 2,100 connections that send their first handshake and never answer the server's.
-Crowds Handshakes(const NetAddress& server, int addresses) {
-    Crowds crowds;
-    crowds.push_back(std::make_unique<HostileCrowd>(server, 2100, addresses));
-    crowds.back()->Each([](Intruder& intruder, int) { intruder.Flush(); });
-    crowds.back()->Start([](Intruder&, int) {}, neverReads);
-    return crowds;
+/// 2,100 handshakes from one socket of each address, of which the server's answers go unanswered.
+Onslaught Handshakes(const NetAddress& server, int addresses) {
+    constexpr int knocks = 2100;
+    Onslaught onslaught;
+    for (int address = 0; address < addresses; ++address) {
+        onslaught.bare.push_back(std::make_unique<RawPeer>(server, CrowdHost(address, addresses)));
+        onslaught.bare.back()->Knock(knocks / addresses);
+    }
+    return onslaught;
 }
 
 /// 1,998 connections that only keep their link alive.
@@ -319,53 +323,64 @@ Crowds HoardingRooms(const NetAddress& server, int addresses, int rooms) {
     return crowds;
 }
 
-/// 600 connections that each start four reliable messages of 64 KiB and stop reading. The window of
-/// fragments in flight lets all but the last fragment of the first message go out, and the others wait for
-/// acknowledgements that are never taken.
-Crowds UnfinishedMessages(const NetAddress& server, int addresses) {
+/// 600 connections that each start four reliable messages of 64 KiB and send every fragment but the last.
+Onslaught UnfinishedMessages(const NetAddress& server, int addresses) {
+    constexpr int peers = 600;
     constexpr int messages = 4;
-    const Bytes message(NetLimits::noticeBytes, 0);
-    Crowds crowds;
-    crowds.push_back(Welcomed(server, 600, addresses));
-    crowds.back()->Each([&](Intruder& intruder, int) {
-        for (int i = 0; i < messages; ++i) {
-            intruder.TrySendBytes(message);
+    Onslaught onslaught;
+    // Each refusal takes a wait, so an address that is full is not tried again, and the gathering is cut
+    // short.
+    std::set<std::string> full;
+    const double deadline = SteadySeconds() + gatheringSeconds;
+    for (int peer = 0; peer < peers && SteadySeconds() < deadline; ++peer) {
+        const std::string host = CrowdHost(peer, addresses);
+        auto& bare = *onslaught.bare.emplace_back(std::make_unique<RawPeer>(server, host));
+        if (!full.contains(host) && bare.Enter()) {
+            bare.SendUnfinished(messages, NetLimits::noticeBytes);
+        } else {
+            full.insert(host);
+            ++onslaught.bareShutOut;
         }
-        intruder.Flush();
-    });
-    crowds.back()->Start([](Intruder&, int) {}, neverReads);
-    return crowds;
+    }
+    return onslaught;
+}
+
+/// An attack of crowds alone.
+Attack OfCrowds(std::function<Crowds(const NetAddress& server, int addresses)> gather) {
+    return [gather = std::move(gather)](const NetAddress& server, int addresses) {
+        return Onslaught{gather(server, addresses), {}};
+    };
 }
 
 }  // namespace
 
 std::vector<NamedAttack> Attacks() {
     return {
-        {"ChatInTheHonestRoom",
-         [](const NetAddress& server, int addresses) {
+        {"ChatInTheHonestRoom", OfCrowds([](const NetAddress& server, int addresses) {
              return ChatFlood(server, addresses, roomSize - 2, [](int) { return std::string(honestRoom); });
-         }},
-        {"ChatInSixRooms",
-         [](const NetAddress& server, int addresses) {
+         })},
+        {"ChatInSixRooms", OfCrowds([](const NetAddress& server, int addresses) {
              return ChatFlood(server, addresses, 6 * roomSize,
                               [](int index) { return fmt::format("Busy {}", index / roomSize); });
-         }},
-        {"ChurnThroughTheHonestRoom", ChurnThroughTheHonestRoom},
-        {"SlowReadersOfTheLobby", SlowReaders},
+         })},
+        {"ChurnThroughTheHonestRoom", OfCrowds(ChurnThroughTheHonestRoom)},
+        {"SlowReadersOfTheLobby", OfCrowds(SlowReaders)},
         {"UnansweredHandshakes", Handshakes},
-        {"IdleConnections", Idlers},
-        {"LongListingsInTheLobby", ListedRooms},
-        {"JoinsIntoALadenRoom", JoinsIntoALadenRoom},
-        {"ChangingRoomsWatchedFromTheLobby", ChangingRoomsWatchedFromTheLobby},
-        {"MastersOfFullRooms", MastersOfFullRooms},
-        {"ManyListedKeys", ManyListedKeys},
-        {"FullStreams", FullStreams},
-        {"UnreadListsAndProfileBursts", UnreadListsAndProfileBursts},
+        {"IdleConnections", OfCrowds(Idlers)},
+        {"LongListingsInTheLobby", OfCrowds(ListedRooms)},
+        {"JoinsIntoALadenRoom", OfCrowds(JoinsIntoALadenRoom)},
+        {"ChangingRoomsWatchedFromTheLobby", OfCrowds(ChangingRoomsWatchedFromTheLobby)},
+        {"MastersOfFullRooms", OfCrowds(MastersOfFullRooms)},
+        {"ManyListedKeys", OfCrowds(ManyListedKeys)},
+        {"FullStreams", OfCrowds(FullStreams)},
+        {"UnreadListsAndProfileBursts", OfCrowds(UnreadListsAndProfileBursts)},
         {"UnfinishedMessages", UnfinishedMessages},
-        {"HoardingRooms1000",
-         [](const NetAddress& server, int addresses) { return HoardingRooms(server, addresses, 1000); }},
-        {"HoardingRooms1900",
-         [](const NetAddress& server, int addresses) { return HoardingRooms(server, addresses, 1900); }},
+        {"HoardingRooms1000", OfCrowds([](const NetAddress& server, int addresses) {
+             return HoardingRooms(server, addresses, 1000);
+         })},
+        {"HoardingRooms1900", OfCrowds([](const NetAddress& server, int addresses) {
+             return HoardingRooms(server, addresses, 1900);
+         })},
     };
 }
 

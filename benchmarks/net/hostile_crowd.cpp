@@ -31,15 +31,16 @@ struct CrowdTally {
     int sent = 0;
 };
 
-CrowdTally Disperse(Crowds& crowds) {
-    CrowdTally tally;
-    for (const auto& crowd : crowds) {
+CrowdTally Disperse(Onslaught& onslaught) {
+    CrowdTally tally{.intruders = Count(onslaught.bare),
+                     .left = Count(onslaught.bare) - onslaught.bareShutOut};
+    for (const auto& crowd : onslaught.crowds) {
         crowd->Stop();
         tally.intruders += crowd->Size();
         tally.left += crowd->StillConnected();
         tally.sent += crowd->Sent();
     }
-    crowds.clear();
+    onslaught = {};
     return tally;
 }
 
@@ -74,11 +75,11 @@ void UnderAttack(benchmark::State& state, const Attack& attack, int addresses) {
     CrowdTally crowd;
     for ([[maybe_unused]] auto iteration : state) {
         const double start = SteadySeconds();
-        Crowds crowds = attack(server.address, addresses);
+        Onslaught onslaught = attack(server.address, addresses);
         state.counters["gathering_s"] = SteadySeconds() - start;
         during = TimeANewcomer(server.address, "Newcomer during", newcomerWait);
         SleepUntil(start + attackSeconds);
-        crowd = Disperse(crowds);
+        crowd = Disperse(onslaught);
     }
     const double left = SteadySeconds();
     SleepUntil(left + newcomerAfterSeconds);

@@ -1,11 +1,10 @@
 #include "net_support/hostile_crowd.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
 
 #include "engine/net/protocol/limits.h"
 #include "engine/net/server/lobby.h"
+#include "net_support/raw_peer.h"
 
 namespace driftline {
 namespace {
@@ -61,15 +60,6 @@ bool Intruder::TrySend(const Request& request, Delivery delivery) {
     return true;
 }
 
-bool Intruder::TrySendBytes(ByteView bytes) {
-    if (closed || server == 0 || !reliable.Spend(Prices::RequestCost(bytes.size(), 1), SteadySeconds())) {
-        return false;
-    }
-    transport->Send(server, bytes, Delivery::Reliable);
-    ++sent;
-    return true;
-}
-
 void Intruder::Flush() {
     transport->Flush();
 }
@@ -113,8 +103,7 @@ void Intruder::Hear(ByteView bytes) {
 
 HostileCrowd::HostileCrowd(const NetAddress& server, int count, int addresses) {
     for (int i = 0; i < count; ++i) {
-        const std::string from =
-            addresses > 0 ? fmt::format("127.0.0.{}", firstSpreadHost + i % addresses) : "";
+        const std::string from = addresses > 0 ? CrowdHost(i, addresses) : "";
         intruders.push_back(std::make_unique<Intruder>(server, from));
     }
 }

@@ -29,8 +29,6 @@ public:
 
     /// Sends only when the allowance can pay for it. Gives whether it did.
     bool TrySend(const net::Request& request, net::Delivery delivery = net::Delivery::Reliable);
-    /// Sends bytes that need not make a request, priced as one that reaches nobody else.
-    bool TrySendBytes(net::ByteView bytes);
     /// Sends what it has queued without taking anything, as one that does not read.
     void Flush();
     /// Takes what has arrived and flushes what was sent.
@@ -62,8 +60,6 @@ private:
 class HostileCrowd {
 public:
     using Act = std::function<void(Intruder& intruder, int index)>;
-
-    static constexpr int firstSpreadHost = 2;
 
     /// Spread over `addresses` loopback addresses from 127.0.0.2 on, apart from the honest players; or, when
     /// it is 0, from the address that the system picks.
