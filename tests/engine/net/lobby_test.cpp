@@ -66,9 +66,10 @@ TEST_F(LobbyTest, AnHonestPlayerEntersAndComesBackToALobbyOfManyLongListings) {
 }
 
 TEST_F(LobbyTest, TellsEachVisitorOfARoomAtMostOncePerIntervalAndChargesWhoeverChangedIt) {
-    constexpr int visitors = 300;
+    constexpr int visitors = 600;
     constexpr int rooms = 40;
     constexpr double seconds = 15.0;
+    constexpr std::size_t sceneBytes = 230;
     const std::vector<PeerId> masters =
         OpenRooms(rooms, {.properties = {{"scene", std::string("0")}}, .listedProperties = {"scene"}});
     std::vector<PeerId> watchers;
@@ -77,10 +78,6 @@ TEST_F(LobbyTest, TellsEachVisitorOfARoomAtMostOncePerIntervalAndChargesWhoeverC
         net.Ask(watchers.back(), EnterLobby{});
     }
     net.TakeNotices(watchers[0]);
-    double sentBefore = 0.0;
-    for (const PeerId watcher : watchers) {
-        sentBefore += net.BytesTo(watcher);
-    }
 
     // Each master changes its listed property twenty times a second, within what the room's members are sent.
     const double start = net.Now();
@@ -90,8 +87,8 @@ TEST_F(LobbyTest, TellsEachVisitorOfARoomAtMostOncePerIntervalAndChargesWhoeverC
         net.AdvanceTo(now);
         ++change;
         for (const PeerId master : masters) {
-            net.Ask(master,
-                    ChangeRoom{.properties = {{"scene", std::to_string(change) + std::string(150, 's')}}});
+            const std::string scene = std::to_string(change) + std::string(sceneBytes, 's');
+            net.Ask(master, ChangeRoom{.properties = {{"scene", scene}}});
         }
         for (const RoomList& list : ListsTo(watchers[0])) {
             for (const RoomInfo& room : list.rooms) {
@@ -99,23 +96,27 @@ TEST_F(LobbyTest, TellsEachVisitorOfARoomAtMostOncePerIntervalAndChargesWhoeverC
             }
         }
     }
-    double sent = -sentBefore;
-    for (const PeerId watcher : watchers) {
-        sent += net.BytesTo(watcher);
-        EXPECT_FALSE(net.IsDropped(watcher));
+    for (const PeerId peer : watchers) {
+        EXPECT_FALSE(net.IsDropped(peer));
     }
     for (const PeerId master : masters) {
         EXPECT_FALSE(net.IsDropped(master));
     }
     double shortestGap = seconds;
+    std::size_t mostTold = 0;
     for (const auto& [room, times] : toldAt) {
+        mostTold = std::max(mostTold, times.size());
         for (std::size_t i = 1; i < times.size(); ++i) {
             shortestGap = std::min(shortestGap, times[i] - times[i - 1]);
         }
     }
     EXPECT_GE(shortestGap, Prices::lobbyNewsSeconds - 1e-6);
-    // Each master pays for the visitors it has told; the changes that it could not pay for wait.
-    EXPECT_LT(sent, rooms * (Prices::requestBurst + Prices::requestsPerSecond * seconds));
+    // Telling every visitor costs more than a master saves in a second, so it is told less often than that.
+    const double paidFor = (Prices::lobbyNewsBurst + Prices::lobbyNewsPerSecond * seconds) /
+                           Prices::ListingCost(sceneBytes, visitors);
+    EXPECT_GT(mostTold, 0U);
+    EXPECT_LE(mostTold, static_cast<std::size_t>(paidFor) + 1);
+    EXPECT_LT(paidFor, seconds / Prices::lobbyNewsSeconds);
 
     // Once they stop, the lobby catches up with every room's latest state as the masters' allowances refill.
     std::map<std::string, std::string> latest;
