@@ -10,8 +10,15 @@ namespace {
 constexpr int paintKeyCount = 10;
 constexpr int wheelKeyCount = 50;
 
+// To the balance as the file holds it, never to one read before: another copy may have saved since.
 void ChangeBalance(std::int64_t change) {
-    Store().SetInt(career_key::currency, SaturatedToInt(ZK_API::GetCurrency() + change));
+    const auto apply = [change] {
+        Store().SetInt(career_key::currency, SaturatedToInt(ZK_API::GetCurrency() + change));
+    };
+    if (!Store().Transact(apply)) {
+        // Kept in memory, for the frame's save to try again.
+        apply();
+    }
     ZK_API::OnPlayerCoinsChanged.Raise();
 }
 
@@ -37,6 +44,28 @@ void ZK_API::ConsumeCurrency(int consume) {
 
 void ZK_API::AddCurrency(int add) {
     ChangeBalance(add);
+}
+
+ZK_API::Sale ZK_API::Sell(int price, const std::function<bool()>& isOwned,
+                          const std::function<void()>& deliver) {
+    Sale sale = Sale::NotSaved;
+    const bool saved = Store().Transact([&] {
+        if (isOwned()) {
+            sale = Sale::Owned;
+        } else if (GetCurrency() < price) {
+            sale = Sale::TooFewCoins;
+        } else {
+            sale = Sale::Sold;
+            Store().SetInt(career_key::currency, SaturatedToInt(GetCurrency() - std::int64_t{price}));
+            deliver();
+        }
+    });
+    if (!saved) {
+        return Sale::NotSaved;
+    }
+    // Also when nothing was sold: another copy may have changed the balance since it was shown.
+    OnPlayerCoinsChanged.Raise();
+    return sale;
 }
 
 std::vector<std::string> ZK_API::GetUnlockedVehicles() {

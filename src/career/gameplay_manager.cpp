@@ -65,7 +65,7 @@ void ZK_GameplayManager::StartGame() {
 void ZK_GameplayManager::SpawnPlayerOffline() {
     Log::Info("Spawning player");
     const Template& car = ZK_PlayerCars::Instance().playerCars.at(selectedPlayerCarIndex).car;
-    const Pose start = spawnPoints.at(0)->WorldPose();
+    const Pose start = SpawnPoseOf(0);
     currentPlayerCar = VKTA::SpawnVKT(car, start.position, start.rotation, true, true, true);
     currentPlayerCar->Get<ZK_PlayerManager>()->TakeOffline();
     AnnounceSpawn();
@@ -74,14 +74,17 @@ void ZK_GameplayManager::SpawnPlayerOffline() {
 void ZK_GameplayManager::SpawnPlayerOnline() {
     Log::Info("Spawning player");
     const Template& car = ZK_PlayerCars::Instance().playerCars.at(selectedPlayerCarIndex).car;
-    const int spawnIndex = ClampInt(Network::LocalPlayer().number, 0, Count(spawnPoints) - 1);
-    const Pose start = spawnPoints.at(spawnIndex)->WorldPose();
+    const Pose start = SpawnPoseOf(Network::LocalPlayer().number);
     const std::string path = std::string(ZK_PlayerCars::templateFolder) + car.Name();
     if (const SceneObject* copy = Network::Spawn(path, start.position, start.rotation)) {
         currentPlayerCar = copy->Get<VKTA_CarController>();
         View()->CallAllBuffered(spawnedCall, {copy->Get<NetworkView>()->ViewId()});
         AnnounceSpawn();
     }
+}
+
+Pose ZK_GameplayManager::SpawnPoseOf(int playerNumber) const {
+    return spawnPoints.at(ClampInt(playerNumber, 0, Count(spawnPoints) - 1))->WorldPose();
 }
 
 void ZK_GameplayManager::AnnounceSpawn() {

@@ -42,6 +42,8 @@ public:
     void StartGame();
     void SpawnPlayerOffline();
     void SpawnPlayerOnline();
+    /// Player numbers count from 1; 0 is the spot for playing alone. Numbers beyond the last spot share it.
+    Pose SpawnPoseOf(int playerNumber) const;
     void FinishRace();
     /// Pauses or resumes. Time and sound stop only offline.
     void Pause();

@@ -163,16 +163,15 @@ void ZK_MainMenuManager::Unlock() const {
 }
 
 void ZK_MainMenuManager::BuyCar() {
-    if (OwnsShownCar()) {
-        return;
-    }
     const int price = ShownEntry().price;
-    if (price > 0 && price > ZK_API::GetCurrency()) {
-        ZK_InfoDisplayer::ShowShortfall(price, "car");
-        return;
+    const auto isOwned = [this] { return OwnsShownCar(); };
+    // A car that another copy of the game has bought since it was shown costs nothing more.
+    switch (ZK_API::Sell(price, isOwned, [this] { Unlock(); })) {
+        case ZK_API::Sale::TooFewCoins: ZK_InfoDisplayer::ShowShortfall(price, "car"); break;
+        case ZK_API::Sale::NotSaved: break;
+        case ZK_API::Sale::Sold:
+        case ZK_API::Sale::Owned: SpawnPlayer(); break;
     }
-    ZK_API::ConsumeCurrency(price);
-    CarReward();
 }
 
 void ZK_MainMenuManager::CarReward() {

@@ -34,6 +34,7 @@ constexpr SceneEntry sceneTable[] = {
     {12, "Boot", BuildBootScene},
     {13, "Loading", BuildLoadingScene},
     {14, "QualityTrial", BuildQualityTrialScene},
+    {15, "QualityNotice", BuildQualityNoticeScene},
 };
 
 void RegisterAssets() {
@@ -52,6 +53,7 @@ void RegisterContent() {
         Scenes::Register(scene.index, scene.name, scene.build);
     }
     Quality().measuredScene = "QualityTrial";
+    Quality().noticeScene = "QualityNotice";
 }
 
 }  // namespace driftline

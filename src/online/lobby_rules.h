@@ -9,6 +9,9 @@ namespace driftline {
 
 using RoomCache = std::map<std::string, RoomInfo>;
 
+/// The most players that a room of the career lets in.
+inline constexpr int careerRoomPlayers = 8;
+
 /// Keeps the rooms that are open, visible and of that kind, and forgets the others. The career's rooms have
 /// no kind.
 void UpdateRoomCache(RoomCache& cache, const std::vector<RoomInfo>& changes, std::string_view kind = {});

@@ -3,6 +3,7 @@
 #include "content/kit/widgets.h"
 #include "content/screens/driving_hud.h"
 #include "engine/render/camera.h"
+#include "engine/ui/queries.h"
 #include "net_support/network_test.h"
 #include "test_track.h"
 #include "vehicle/car_controller.h"
@@ -30,6 +31,12 @@ protected:
             Race().NetworkPlayerSpawned(announced);
         }
         theirs = Race().allNetworkPlayers.at(viewId);
+    }
+
+    void EndTheRace() {
+        Race().gameType = ZK_GameplayManager::GameType::CountDown;
+        Race().currentTimer = 0.01f;
+        RunSeconds(0.5f);
     }
 
     static ZK_UI_NetworkPlayerScore& RowAt(int place) {
@@ -72,6 +79,56 @@ TEST_F(OnlineRace, PausingLeavesTimeAloneAndQuittingLeadsToTheMenuEvenWithNoConn
     Race().Quit();
     RunFrames(2);
     EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
+template <class Row>
+std::vector<std::string> NamesIn(const std::vector<Ref<Row>>& rows) {
+    std::vector<std::string> names;
+    for (const Row* row : rows) {
+        names.push_back(row->playerName->text);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string ShownText(std::string_view object) {
+    const SceneObject* shown = FindObject(object);
+    return shown != nullptr ? TextOf(*shown).value_or("") : "(hidden)";
+}
+
+// The room tells the namesake who joined last by a number after her name.
+TEST_F(OnlineRace, APlayerWhomTheRoomRenamedSeesHerOwnRowsUnderThatName) {
+    Network::SetNickname("Grace");
+    RunSeconds(0.2f);
+    ASSERT_EQ(Network::Nickname(), "Grace 2");
+    EndTheRace();
+    const std::vector<std::string> both{"Grace", "Grace 2"};
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerScores), both);
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerEndScores), both);
+}
+
+// Out of the room the player goes by the typed name again, which would make two of her once more.
+TEST_F(OnlineRace, ALostConnectionIsToldAndTheEndPanelKeepsThePlayersOwnRow) {
+    Network::SetNickname("Grace");
+    mine->totalDriftPoints = 420;
+    RunSeconds(0.2f);
+    EXPECT_EQ(ShownText("ConnectionLost"), "(hidden)");
+    server.reset();
+    ASSERT_TRUE(WaitUntil([] { return !Network::IsConnected(); }));
+    RunFrames(2);
+    EXPECT_EQ(ShownText("ConnectionLost"), "Connection lost");
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerScores), (std::vector<std::string>{"Grace", "Grace 2"}));
+
+    EndTheRace();
+    ASSERT_TRUE(RaceHud().gameOverPanel->IsActive());
+    EXPECT_EQ(ShownText("EndConnectionLost"), "Connection lost");
+    // The other car went with the connection, and its row shows how it last stood.
+    std::vector<std::string> rows;
+    for (const ZK_UI_NetworkPlayerEndScore* row : RaceHud().allNetworkPlayerEndScores) {
+        rows.push_back(row->playerPlace->text + " " + row->playerName->text + " " + row->playerScore->text);
+    }
+    std::ranges::sort(rows);
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 Grace 2 420", "2 Grace 0"}));
 }
 
 Rect OnScreen(std::string_view objectName) {

@@ -61,6 +61,7 @@ TEST_F(OfflineRace, OnlyAFastSlideThatLastsScores) {
     Cruise(3);
     Glide({4, 0, 4}, 3);
     EXPECT_EQ(player->totalDriftDistance, 0);
+    EXPECT_FALSE(RaceHud().comboSlider->Object().IsActive()) << "an empty bar stands on the road";
     Slide(0.9f);
     EXPECT_EQ(player->SubTotalPoints(), 0);
     EXPECT_NEAR(player->totalDriftDistance, 13, 1.5f);
@@ -73,6 +74,9 @@ TEST_F(OfflineRace, OnlyAFastSlideThatLastsScores) {
     EXPECT_NEAR(player->currentDriftPoints, 400, 15);
     EXPECT_NEAR(player->currentDriftCoins, 20, 1);
     EXPECT_TRUE(RaceHud().currentPointsPanel->IsActive());
+    Cruise(4);
+    EXPECT_GT(player->totalDriftPoints, 0);
+    EXPECT_FALSE(RaceHud().comboSlider->Object().IsActive());
 }
 
 TEST_F(OfflineRace, TheMultiplierClimbsInStepsWhileCoinsSlowDown) {

@@ -3,8 +3,10 @@
 #include "career/main_menu_manager.h"
 #include "engine/net/client/network_view.h"
 #include "engine/net/protocol/room_kind.h"
+#include "engine/ui/ui_rect.h"
 #include "online/online_test.h"
 #include "online/vehicle/sample_rooms.h"
+#include "support/screen_box.h"
 
 namespace driftline {
 namespace {
@@ -122,6 +124,45 @@ TEST_F(CareerLobbyTest, WhenTheServerEndsInARaceTheRowsKeepTheirNamesAndTheRooms
     RunFrames(2);
     EXPECT_THAT(Texts("PlayerName"), ElementsAre("Me", "Çağrı"));
     EXPECT_FALSE(IsShown("Players") || IsShown("PlayerListPanel") || IsShown("ChatSystem"));
+}
+
+TEST_F(CareerLobbyTest, ThePlayersButtonStaysInReachAndClosesTheListAgain) {
+    HostRoom();
+    Press("Players");
+    EXPECT_TRUE(IsShown("PlayerListPanel"));
+    Press("Players");
+    EXPECT_FALSE(IsShown("PlayerListPanel"));
+    Press("Players");
+    Press("Back");
+    EXPECT_FALSE(IsShown("PlayerListPanel"));
+}
+
+TEST_F(CareerLobbyTest, ANameTagStaysWholeAndAboveItsCar) {
+    HostRoom();
+    const Vec3 place{0, 1, 60};
+    const int car = other.Spawn("Player Cars/Target", {place});
+    other.Send(net::Call{ViewOf("ZK_GameplayManager"), "NetworkPlayerSpawned", {car}});
+    ASSERT_TRUE(WaitUntil([] { return IsShown("NameTagText"); }));
+    auto& eye = SceneObject::Create("Eye").Add<Camera>();
+    eye.order = 99;
+    const Rect screen = eye.PixelRect();
+    const SceneObject& body = NetworkView::Find(car)->Object();
+    const std::pair<float, float> views[] = {{6, 0}, {20, 0}, {46, 0}, {6, 5.9f}, {8, -7.9f}};
+    for (const auto& [metres, aside] : views) {
+        eye.Object().SetPosition(body.Position() + Vec3{aside, 1.0f, -metres});
+        RunFrames(2);
+        const auto corners = FindObject("NameTag(Clone)")->Get<UiRect>()->WorldCorners();
+        const Rect tag{{corners[0].x, corners[0].y},
+                       {corners[2].x - corners[0].x, corners[2].y - corners[0].y}};
+        EXPECT_TRUE(screen.Contains(tag.corner) && screen.Contains(tag.FarCorner()))
+            << metres << " m, " << aside << " aside: " << testing::PrintToString(tag.corner) << " to "
+            << testing::PrintToString(tag.FarCorner());
+        const std::optional<Bounds> shape = DrawnBoundsOf(body);
+        ASSERT_TRUE(shape);
+        if (aside == 0) {
+            EXPECT_GE(tag.corner.y, ScreenBoxOf(eye, *shape).FarCorner().y - 1.0f) << metres << " m";
+        }
+    }
 }
 
 TEST_F(CareerLobbyTest, TheHostStartsAfreshOnceEveryRowIsReady) {

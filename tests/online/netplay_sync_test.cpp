@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/world_text.h"
 #include "net_support/network_test.h"
+#include "support/screen_box.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/gearbox.h"
 #include "vehicle/input.h"
@@ -147,6 +148,35 @@ TEST_F(NetplaySyncTest, KeepsNitrousAndClutchApartAndTamesWildValues) {
     EXPECT_TRUE(copy->Gearbox()->reverseGearEngaged);
     EXPECT_TRUE(IsNear(copy->Object().Position(), start + lane, 3.0f));
     EXPECT_TRUE(std::isfinite(copy->wheelRPM2Speed));
+}
+
+// A label that grew with the car would run off the screen close by, and hide the car far away.
+TEST_F(NetplaySyncTest, ANicknameStaysWholeReadableAndAboveItsCarAtEveryDistance) {
+    other.Send(net::SetProfile{"New Player 20491", {}});
+    SpawnCopy();
+    auto& eye = SceneObject::Create("Eye").Add<Camera>();
+    eye.order = 99;
+    const Rect screen = eye.PixelRect();
+    const WorldText& label = *copy->Get<VKTA_NetplaySync>()->nicknameText;
+    const std::pair<float, float> views[] = {{4, 0},   {8, 0},    {25, 0},   {80, 0},
+                                             {150, 0}, {4, 3.8f}, {6, -5.5f}};
+    for (const auto& [metres, aside] : views) {
+        eye.Object().SetPosition(copy->Object().Position() + Vec3{aside, 1.0f, -metres});
+        RunFrames(2);
+        ASSERT_EQ(label.text, "New Player 20491");
+        const Rect tag = ScreenBoxOf(eye, label.WorldBounds());
+        const std::optional<Bounds> car = DrawnBoundsOf(copy->Object(), &label);
+        ASSERT_TRUE(car);
+        const Rect body = ScreenBoxOf(eye, *car);
+        EXPECT_TRUE(screen.Contains(tag.corner) && screen.Contains(tag.FarCorner()))
+            << metres << " m: " << testing::PrintToString(tag.corner) << " to "
+            << testing::PrintToString(tag.FarCorner());
+        EXPECT_GT(tag.size.y, 14.0f) << metres << " m";
+        EXPECT_LT(tag.size.y, 0.08f * screen.size.y) << metres << " m";
+        if (aside == 0) {
+            EXPECT_GE(tag.corner.y, body.FarCorner().y - 1.0f) << metres << " m";
+        }
+    }
 }
 
 }  // namespace

@@ -56,6 +56,24 @@ TEST_F(VehicleLobbyTest, LeadsIntoARoomReplaysItsLastSevenLinesAndLeadsOutAgain)
     EXPECT_FALSE(Network::IsConnected());
 }
 
+// A dropped connection ends the room as leaving it does, and the level with it.
+TEST_F(VehicleLobbyTest, ALostConnectionLeadsBackToTheLobby) {
+    Open("VKTA_Scene_NetplayLobby");
+    Press("Connect");
+    other.Enter("Dock", OfKind(sample_rooms::kind));
+    RunFrames(2);
+    Press("JoinRoom");
+    ASSERT_EQ(Scenes::ActiveName(), "VKTA_Scene_Blank_Netplay");
+
+    server.reset();
+    ASSERT_TRUE(WaitUntil([] { return !Network::IsConnected(); }));
+    RunFrames(5);
+    EXPECT_EQ(Scenes::ActiveName(), "VKTA_Scene_NetplayLobby");
+    EXPECT_FALSE(IsShown("DemoMenu"));
+    EXPECT_TRUE(IsShown("Nickname"));
+    EXPECT_EQ(Text("Status"), "Disconnected");
+}
+
 TEST_F(VehicleLobbyTest, TheSamplesNeitherListNorJoinACareerRoom) {
     other.Enter("Career");
     Open("VKTA_Scene_NetplayLobby");

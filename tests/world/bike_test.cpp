@@ -168,5 +168,42 @@ TEST_F(Bike, ACrashedBikeFallsOver) {
     EXPECT_EQ(bike->Wheelie, 0.0f);
 }
 
+TEST_F(Bike, AHardHitThrowsItDownAndTheRiderGetsGoingAgainFromBesideTheWall) {
+    Vec3 ahead;
+    Vec3 wallFace;
+    const auto rideAtWall = [&](float speed) {
+        Start();
+        AccelerateTo(speed);
+        ahead = bike->Object().Forward().WithY(0).Normalized();
+        wallFace = bike->Object().Position() + ahead * 6.0f;
+        AddBoxCollider(SceneObject::Create("Wall", {wallFace + ahead * 0.5f, Quat::Look(ahead)}), {30, 3, 1},
+                       Vec3::up * 1.5f);
+    };
+    rideAtWall(15);
+    bike->accelFwd = 0.0f;
+    RunSeconds(3.0f);
+    EXPECT_FALSE(bike->crash) << "a bump at a walking pace";
+    EXPECT_LT(Dot(wallFace - bike->Object().Position(), ahead), 1.5f) << "it never reached the wall";
+
+    rideAtWall(90);
+    ASSERT_TRUE(RunUntil([&] { return bike->crash; }, 2.0f)) << "the hit left it on its wheels";
+    EXPECT_TRUE(RunUntil([&] { return bike->Object().Up().y < 0.5f; }, 3.0f)) << "it never fell";
+
+    ASSERT_TRUE(RunUntil([&] { return !bike->crash; }, 10.0f)) << "it never stood up again";
+    EXPECT_GT(bike->Object().Up().y, 0.95f);
+    bike->accelFwd = 0.0f;
+    bike->accelBack = -1.0f;
+    RunSeconds(2.0f);
+    EXPECT_GT(Dot(wallFace - bike->Object().Position(), ahead), 3.0f) << "still pinned at the wall";
+    bike->accelBack = 0.0f;
+    bike->accelFwd = 1.0f;
+    bike->steerAmount = 1.0f;
+    const Vec3 turnedFrom = bike->Object().Forward();
+    RunSeconds(1.5f);
+    EXPECT_GT(Angle(bike->Object().Forward().WithY(0), turnedFrom.WithY(0)), 30.0f) << "it does not steer";
+    EXPECT_GT(bike->Object().Up().y, 0.9f);
+    EXPECT_FALSE(bike->crash);
+}
+
 }  // namespace
 }  // namespace driftline

@@ -195,13 +195,21 @@ TEST_F(OnFootTest, TheStickAndTheRunButtonShowOnlyWithTouchControls) {
     const Vec3 start = Walker().Position();
     HoldFor(Key::W, 0.5f);
     EXPECT_GT(Distance(Walker().Position(), start), 1.0f) << "the keys walk without the stick in sight";
-    for (const bool touch : {false, true}) {
-        VKTA_Settings::Instance().mobileControllerEnabled = touch;
-        RunFrames();
-        for (const std::string_view control : {"Joystick", "Run"}) {
-            EXPECT_EQ(FindControl(control).has_value(), touch) << control;
+    const auto showsOnlyWithTouch = [this](std::initializer_list<std::string_view> controls) {
+        for (const bool touch : {false, true}) {
+            VKTA_Settings::Instance().mobileControllerEnabled = touch;
+            RunFrames();
+            for (const std::string_view control : controls) {
+                EXPECT_EQ(FindControl(control).has_value(), touch) << control;
+            }
         }
-    }
+    };
+    showsOnlyWithTouch({"Joystick", "Run"});
+
+    VKTA_Settings::Instance().mobileControllerEnabled = false;
+    Open("TamselCity");
+    RunSeconds(0.5f);
+    showsOnlyWithTouch({"Joystick"});
 }
 
 TEST_F(OnFootTest, TheStickIsAtMostOneLongAndLookingStopsAtItsLimit) {
@@ -257,6 +265,39 @@ TEST_F(OnFootTest, OnlineTheResetButtonMovesThePlayersOwnCarAndNotAnotherOfItsMo
     Press("SpawnButton");
     EXPECT_LT(Distance(Car().Position(), FindObject("SpawnPoint_4")->Position()), 1.0f);
     EXPECT_NEAR(copy.Position().z, 40, 0.5f);
+}
+
+TEST_F(OnFootTest, AWalkerWhoRunsIntoTheSamplesParkedCarLeavesItStanding) {
+    Open("TamselCity");
+    RunSeconds(0.5f);
+    SceneObject& runner = FindComponent<TamselCity::Controller>()->Object();
+    const SceneObject& car = *FindObject("ParkedCar");
+    struct Approach {
+        std::string_view name;
+        Vec3 from;  ///< In the car's frame, but for the height above the road.
+    };
+    for (const auto& [name, from] :
+         {Approach{"from the pavement", {2.5f, 0.15f, 0.5f}}, Approach{"from behind", {0.3f, 0.05f, -3.5f}},
+          Approach{"from ahead", {-0.3f, 0.05f, 3.5f}}}) {
+        SCOPED_TRACE(name);
+        const Pose parked = car.WorldPose();
+        const Vec3 start = car.PointToWorld(from).WithY(from.y);
+        runner.SetPosition(start);
+        runner.Get<RigidBody>()->velocity = {};
+        auto& controller = *runner.Get<TamselCity::Controller>();
+        controller.InputRotationX = SignedAngle(Vec3::forward, (car.Position() - start).WithY(0), Vec3::up);
+        FindComponent<JoyStick>()->Deflect({0, 1});
+        float nearest = infinity;
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames();
+            nearest = std::min(nearest, Distance(runner.Position().WithY(0), car.Position().WithY(0)));
+        }
+        FindComponent<JoyStick>()->Deflect({});
+        RunSeconds(0.5f);
+        EXPECT_LT(nearest, 2.5f) << "the runner never reached the car";
+        EXPECT_LT(Distance(car.Position(), parked.position), 0.05f);
+        EXPECT_LT(Angle(car.Forward(), parked.rotation * Vec3::forward), 1.0f);
+    }
 }
 
 TEST_F(OnFootTest, TheSampleCharacterRunsWhereTheCameraLooksAndACopyRunsOnBetweenPackets) {

@@ -32,6 +32,21 @@ void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneOb
     }
 }
 
+/// A new end row starts as its car's live row last stood. A car that has gone leaves nothing else to show,
+/// and once the room is gone only the live rows know the names that it gave.
+void StartLikeLiveRows(const std::vector<Ref<ZK_UI_NetworkPlayerEndScore>>& endRows,
+                       const std::vector<Ref<ZK_UI_NetworkPlayerScore>>& liveRows) {
+    for (ZK_UI_NetworkPlayerEndScore* end : endRows) {
+        const auto live =
+            std::ranges::find(liveRows, end->player.Id(), [](const auto& row) { return row->player.Id(); });
+        if (end->playerName->text.empty() && live != liveRows.end()) {
+            end->playerPlace->text = (*live)->playerPlace->text;
+            end->playerName->text = (*live)->playerName->text;
+            end->playerScore->text = (*live)->playerScore->text;
+        }
+    }
+}
+
 }  // namespace
 
 void ZK_UICanvasManager::OnCreate() {
@@ -72,6 +87,8 @@ void ZK_UICanvasManager::AfterFrame() {
     currentCoins->text = FormatFixed(player->totalDriftCoins);
     currentMP->text = fmt::format("{} X", player->currentMP);
     comboSlider->SetValue(InverseLerp(0.0f, driftTime, player->totalDriftTime));
+    // An empty track would stand on every road; the timer runs only while a slide warms up or a combo lasts.
+    comboSlider->Object().SetActive(player->totalDriftTime > 0.0f);
     currentPointsPanel->SetActive(player->totalDriftTime > driftTime);
 }
 
@@ -116,6 +133,7 @@ void ZK_UICanvasManager::CheckNetworkPlayers() {
 
 void ZK_UICanvasManager::ListNetworkPlayersEndRace() {
     AddMissingRows(allNetworkPlayerEndScores, networkPlayerEndScorePrefab, networkPlayerEndScoreContent);
+    StartLikeLiveRows(allNetworkPlayerEndScores, allNetworkPlayerScores);
 }
 
 void ZK_UICanvasManager::Restart() {

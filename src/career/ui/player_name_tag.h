@@ -6,6 +6,8 @@
 
 namespace driftline {
 
+class Camera;
+
 /// On a screen canvas: floats a player's nickname over their car, and fades with the distance.
 class ZK_PlayerNameTag : public Component {
 public:
@@ -18,6 +20,7 @@ public:
 
 private:
     void AfterFrame() override;
+    Vec3 KeptOnScreen(const Camera& camera, Vec3 point) const;
 };
 
 }  // namespace driftline

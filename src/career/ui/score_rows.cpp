@@ -2,16 +2,24 @@
 
 #include "career/gameplay_manager.h"
 #include "engine/core/number_format.h"
+#include "engine/net/client/network.h"
 
 namespace driftline {
 
 std::string NicknameOf(const ZK_PlayerManager& car) {
-    const NetworkPlayer* owner = car.View() != nullptr ? car.View()->Owner() : nullptr;
+    const NetworkView* view = car.View();
+    // The local player's own record keeps the name as typed, which the room may have numbered.
+    if (view != nullptr && view->IsMine()) {
+        return Network::Nickname();
+    }
+    const NetworkPlayer* owner = view != nullptr ? view->Owner() : nullptr;
     return owner != nullptr ? owner->nickname : "";
 }
 
 void ScoreRow::Show(float points) {
-    if (std::string nickname = NicknameOf(*player); !nickname.empty()) {
+    // Out of the room the local player goes by the typed name again, which the room may have numbered.
+    const bool keepsName = !Network::InRoom() && !playerName->text.empty();
+    if (std::string nickname = NicknameOf(*player); !nickname.empty() && !keepsName) {
         playerName->text = std::move(nickname);
     }
     playerScore->text = FormatFixed(points);

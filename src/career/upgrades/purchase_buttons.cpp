@@ -27,15 +27,16 @@ void PurchaseButton::Buy() {
     if (!HasManager()) {
         return;
     }
-    if (ZK_API::GetCurrency() < price) {
+    // Another copy of the game may have bought it since this panel was shown: then it is just fitted.
+    const ZK_API::Sale sale = ZK_API::Sell(
+        price, [this] { return IsOwned(); }, [this] { Fit(); });
+    if (sale == ZK_API::Sale::TooFewCoins) {
         ZK_InfoDisplayer::ShowShortfall(price, goods);
-        return;
+    } else if (sale == ZK_API::Sale::Owned) {
+        Fit();
     }
-    purchased = true;
-    ZK_API::ConsumeCurrency(price);
-    Fit();
     CheckPurchase();
-    if (purchaseSound) {
+    if (sale == ZK_API::Sale::Sold && purchaseSound) {
         VKTA_AudioSource::NewAudioSource(Object(), purchaseSound->Name(), 0.0f, 0.0f, 1.0f, purchaseSound,
                                          /*loop=*/false, /*playNow=*/true, /*destroyAfterFinished=*/true);
     }

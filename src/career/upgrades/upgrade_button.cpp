@@ -17,15 +17,28 @@ void ZK_UIModificationUpgrade::OnClick() {
 
 void ZK_UIModificationUpgrade::BuyUpgrade() {
     auto* manager = FindComponent<ZK_VehicleUpgrade_UpgradeManager>();
-    if (manager == nullptr || ZK_API::GetCurrency() < upgradePrice || IsAtTopLevel()) {
+    UpgradeStage* stage = manager != nullptr ? StageOf(*manager) : nullptr;
+    if (stage == nullptr || ZK_API::GetCurrency() < upgradePrice || IsAtTopLevel()) {
         return;
     }
+    // The level that the garage shows is the one the player pays to leave. When another copy of the game has
+    // bought since, the stage takes the saved level instead, and nothing is charged.
+    const int shownLevel = stage->Level();
+    const auto isBought = [&] {
+        stage->Initialize();
+        return stage->Level() != shownLevel || stage->Level() >= UpgradeStage::topLevel;
+    };
+    ZK_API::Sell(upgradePrice, isBought, [&] { manager->Upgrade(stage); });
+    manager->CopyLevels();
+}
+
+UpgradeStage* ZK_UIModificationUpgrade::StageOf(ZK_VehicleUpgrade_UpgradeManager& manager) const {
     switch (upgradeClass) {
-        case UpgradeClass::Speed: manager->UpgradeEngine(); break;
-        case UpgradeClass::Handling: manager->UpgradeHandling(); break;
-        case UpgradeClass::Brake: manager->UpgradeBrake(); break;
+        case UpgradeClass::Speed: return manager.Engine();
+        case UpgradeClass::Handling: return manager.Handling();
+        case UpgradeClass::Brake: return manager.Brake();
     }
-    ZK_API::ConsumeCurrency(upgradePrice);
+    return nullptr;
 }
 
 void ZK_UIModificationUpgrade::OnCreate() {

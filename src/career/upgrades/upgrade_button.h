@@ -6,7 +6,9 @@ namespace driftline {
 
 class Image;
 class Label;
+class UpgradeStage;
 class ZK_ModApplier;
+class ZK_VehicleUpgrade_UpgradeManager;
 
 /// A garage button that sells the next level of one upgrade. With too few coins it does nothing.
 class ZK_UIModificationUpgrade : public Component {
@@ -28,6 +30,7 @@ private:
     void OnFrame() override;
 
     bool IsAtTopLevel() const;
+    UpgradeStage* StageOf(ZK_VehicleUpgrade_UpgradeManager& manager) const;
 
     Ref<ZK_ModApplier> applier;
 };

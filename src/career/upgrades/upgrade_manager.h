@@ -24,12 +24,11 @@ public:
     void UpgradeEngine() { Upgrade(Engine()); }
     void UpgradeBrake() { Upgrade(Brake()); }
     void UpgradeHandling() { Upgrade(Handling()); }
+    void Upgrade(UpgradeStage* stage);
+    void CopyLevels();
 
 private:
     void OnFrame() override { CopyLevels(); }
-
-    void Upgrade(UpgradeStage* stage);
-    void CopyLevels();
 
     mutable Ref<ZK_VehicleUpgrade_Engine> _engine;
     mutable Ref<ZK_VehicleUpgrade_Brake> _brake;

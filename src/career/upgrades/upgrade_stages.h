@@ -13,6 +13,7 @@ public:
     void SetAuthoringDefaults();
     /// Ignores a level above the top one.
     void SetLevel(int level);
+    int Level() { return Describe().level; }
 
     /// Loads the saved level and applies it.
     void Initialize();

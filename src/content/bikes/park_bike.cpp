@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "world/bike/bike_controll.h"
+#include "world/bike/crash_on_hard_hit.h"
 
 namespace driftline {
 namespace {
@@ -155,6 +156,7 @@ void BuildBike(SceneObject& root) {
     auto& bike = root.Add<BikeControll>();
     bike.activeControl = true;
     Tune(bike, model);
+    root.Add<CrashOnHardHit>();
 
     // It leans and rears about the rear tyre's contact.
     const Vec3 rearContact = Vec3::forward * model.rearAxle.z;

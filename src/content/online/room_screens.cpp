@@ -125,6 +125,8 @@ void AddKickQuestion(SceneObject& canvas, Lobby& lobby) {
 void BuildNameTag(SceneObject& root) {
     MakeLine(root, UiAxis::Horizontal, 0.0f, {14.0f, 4.0f});
     RectOf(root).fitWidth = RectOf(root).fitHeight = true;
+    // Standing on the point above the car, it stays clear of the roof however small the car looks.
+    RectOf(root).pivot = {0.5f, 0.0f};
     Stretched(Plate(root, "Back", {}, palette::ink.WithAlpha(0.72f), 16.0f));
     auto& tag = root.Add<ZK_PlayerNameTag>();
     tag.offset = Vec3::up * 1.5f;
@@ -148,8 +150,12 @@ void AddRoomScreens(SceneObject& drivingPage) {
     SceneObject& buttons =
         Row(drivingPage, "RoomButtons", {Anchor::TopLeft, {screenMargin + 330.0f, screenMargin}});
     buttons.Add<WhileInRoom>();
-    IconButton(buttons, "Players", Icon::People,
-               Bind(lobby, [&lobby] { lobby.OpenMenu(lobby.playerListPanel); }));
+    Button& players = IconButton(
+        buttons, "Players", Icon::People, Bind(lobby, [&lobby] {
+            lobby.OpenMenu(lobby.playerListPanel->IsActive() ? nullptr : lobby.playerListPanel.Get());
+        }));
+    // Above the list's shade, so that the button that opened the list closes it too.
+    players.Object().Add<Canvas>().sortOrder = roomScreensOrder + 1;
     AddChat(drivingPage, buttons);
     ScreenCanvas("NameTags", nameTagsOrder).Add<NameTags>().tagPrefab = Template("NameTag", BuildNameTag);
 }

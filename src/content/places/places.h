@@ -11,7 +11,8 @@ namespace driftline {
 enum class TimeOfDay { Day, Night };
 
 struct Place {
-    /// Eight, on the ground, which is at y = 0, and far enough apart for a car on each.
+    /// On the ground, which is at y = 0, and far enough apart for a car on each. The first is for playing
+    /// alone, and a room of the career has one of its own for each player.
     std::vector<Pose> spawnPoints;
 };
 

@@ -20,6 +20,8 @@ void BuildBootScene();
 void BuildLoadingScene();
 /// The city as a player drives it, with no career around it, for a first start to judge the machine by.
 void BuildQualityTrialScene();
+/// What the first start is doing, on a plain screen, while the city is being built for it.
+void BuildQualityNoticeScene();
 
 /// For a career level, or a scene that leads to one. Started with --scene there is no room to be in, and
 /// online the level would turn straight back.

@@ -10,6 +10,7 @@
 #include "vehicle/car_controller.h"
 #include "world/car_inside.h"
 #include "world/on_foot/follow_cameras.h"
+#include "world/on_foot/parking_hold.h"
 #include "world/on_foot/touch_controls.h"
 #include "world/tamsel_city/controller.h"
 #include "world/tamsel_city/try_player.h"
@@ -52,6 +53,7 @@ void AddParkedCar(const Pose& kerb) {
     BuildRollingChassis(root, design).car.canControl = false;
     root.SetWorldPose({kerb.ToWorld(Vec3::up * RideHeight(design)), kerb.rotation});
     root.Add<TamselCity::Car>();
+    root.Add<ParkingHold>();
     root.Add<Car_Inside>().teleportIfFarDistance = 10.0f;
     root.Add<NetworkView>();
 }
@@ -69,6 +71,7 @@ void BuildTamselCityScene() {
         visit.spawnPoints.push_back(kerb.ToWorld(pavement + nextPlayer * static_cast<float>(player)));
     }
     const WalkingControls controls = AddWalkingControls();
+    controls.stick.Object().Add<ShownWithTouchControls>();
     AddFollowCamera(visit, controls.lookArea, {visit.spawnPoints.front(), kerb.rotation});
     AddOnlinePauseMenu(ScreenCanvas("Canvas"),
                        {{"W A S D", "Run"}, {"Drag", "Look around"}, {"Esc", "Pause"}});

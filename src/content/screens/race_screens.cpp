@@ -6,6 +6,7 @@
 #include "career/gameplay_manager.h"
 #include "career/saved_progress.h"
 #include "career/ui/canvas_manager.h"
+#include "career/ui/connection_lost_notice.h"
 #include "career/ui/result_animations.h"
 #include "career/ui/scene_helpers.h"
 #include "content/kit/widgets.h"
@@ -22,6 +23,7 @@ using Hud = ZK_UICanvasManager;
 
 constexpr int raceScreensOrder = 10;
 constexpr int endPanelOrder = 40;
+constexpr std::string_view connectionLost = "Connection lost";
 constexpr float slant = 0.22f;
 constexpr float comboTop = 86.0f;
 constexpr Vec2 backingPadding{20.0f, 7.0f};
@@ -55,10 +57,13 @@ void BuildEndRow(SceneObject& root) {
     AddRowLabels(Sized(MakeListRow(root), {0, 40}).Add<ZK_UI_NetworkPlayerEndScore>(), 22);
 }
 
-void AddTotals(SceneObject& page, Hud& hud) {
+void AddTotals(SceneObject& page, Hud& hud, ConnectionLostNotice& lost) {
     SceneObject& badges = Row(page, "Totals", {Anchor::TopLeft, {screenMargin, screenMargin}});
     hud.totalPointsText.emplace_back(Badge(badges, "BankedPoints", Icon::Trophy, "0", palette::accent));
     hud.currentCoins = Badge(badges, "BankedCoins", Icon::Coin, "0");
+    // It takes the place of the room's buttons, which go with the room.
+    lost.notices.emplace_back(Hidden(
+        *Badge(badges, "ConnectionLost", Icon::Warning, connectionLost, palette::red).Object().Parent()));
 
     hud.multiplayerPanel =
         Column(page, "ScoreRows", {Anchor::TopLeft, {screenMargin, 88}, {scoreRowWidth, 0}}, 4);
@@ -128,7 +133,7 @@ void AddOpeningHint(SceneObject& page) {
 void AddDrivingPage(SceneObject& canvas, Hud& hud, ZK_GameplayManager& race) {
     SceneObject& page = Page(canvas, "GamePlayPanel");
     hud.gamePlayPanel = page;
-    AddTotals(page, hud);
+    AddTotals(page, hud, *canvas.Get<ConnectionLostNotice>());
     if (race.gameType == ZK_GameplayManager::GameType::CountDown) {
         Label& clock =
             Badge(page, "CountDown", Icon::Clock, "", palette::text, {Anchor::Top, {0, screenMargin}});
@@ -192,6 +197,9 @@ void AddEndPanel(SceneObject& canvas, Hud& hud, bool online) {
     SceneObject& heading = Row(body, "Heading", {}, 16);
     IconImage(heading, "Icon", Icon::Flag, 46, palette::accent);
     Title(heading, "Time's up");
+    Spacer(heading);
+    canvas.Get<ConnectionLostNotice>()->notices.emplace_back(
+        Hidden(Named(BodyText(heading, connectionLost, palette::red), "EndConnectionLost").Object()));
 
     SceneObject& sides = Row(body, "Sides", {}, 24);
     sides.Get<Layout>()->alignment = Anchor::TopLeft;
@@ -219,6 +227,7 @@ void AddEndPanel(SceneObject& canvas, Hud& hud, bool online) {
 Hud& AddRaceScreens(ZK_GameplayManager& race, const std::vector<KeyUse>& keys) {
     SceneObject& canvas = ScreenCanvas("RaceScreens", raceScreensOrder);
     auto& hud = canvas.Add<Hud>();
+    canvas.Add<ConnectionLostNotice>();
     AddDrivingPage(canvas, hud, race);
     AddEndPanel(canvas, hud, saved::Multiplayer());
     AddPausePage(canvas, hud, race, keys);

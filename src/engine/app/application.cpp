@@ -31,22 +31,22 @@ std::string DefaultDataFolder() {
 }
 
 /// Frames as the game plays them, with no wait between them.
-void FitQuality(GameRun& run, Window& window) {
-    Renderer renderer;
+void FitQuality(GameRun& run, Window& window, Renderer& renderer) {
     FrameClock clock;
     double lastFrame = 1.0 / 60.0;
-    FitQualityOnFirstStart([&] {
-        window.PollEvents();
-        run.RunFrame(lastFrame);
-        renderer.DrawToWindow();
-        window.Present();
-        lastFrame = clock.Tick();
-        return lastFrame;
-    });
+    FitQualityOnFirstStart(
+        [&] {
+            window.PollEvents();
+            run.RunFrame(lastFrame);
+            renderer.DrawToWindow();
+            window.Present();
+            lastFrame = clock.Tick();
+            return ShownFrame{.seconds = lastFrame, .seen = window.IsShown()};
+        },
+        window.DisplayRate());
 }
 
-void RunFrames(GameRun& run, Window& window) {
-    Renderer renderer;
+void RunFrames(GameRun& run, Window& window, Renderer& renderer) {
     FrameClock clock;
     while (!Process().quitRequested) {
         window.PollEvents();
@@ -70,8 +70,16 @@ void Play(LaunchOptions options, const RegisterGame& registerGame) {
     Window window("Driftline");
     run.BeforeLayout([&window] { window.ApplyScreenState(); });
     PlaySoundThrough(AudioDevice::Open());
-    run.Start([&run, &window] { FitQuality(run, window); });
-    RunFrames(run, window);
+    // One for the trial and the game, which then need not build the shaders that they share a second time.
+    Renderer renderer;
+    // A start in a scene of one's choosing is not kept waiting for a measure of the city, and the player
+    // would not know what it was for; the next start that opens the menu takes it.
+    run.Start([&] {
+        if (run.StartsInFirstScene()) {
+            FitQuality(run, window, renderer);
+        }
+    });
+    RunFrames(run, window, renderer);
 }
 
 }  // namespace

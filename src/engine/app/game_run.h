@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/app/launch_options.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace driftline {
@@ -23,6 +24,8 @@ public:
     /// game at hand.
     void Start(const std::function<void()>& beforeFirstScene = {});
     void RunFrame(double seconds) { world.RunFrame(seconds); }
+    /// True unless --scene chose another scene than the one with index 0.
+    bool StartsInFirstScene() const { return Scenes::IndexOf(options.scene) == 0; }
     /// Gives `fitScreen` its turn in every frame: after the game has said what it wants of the screen, and
     /// before the interface is laid out on it. Call this before Start.
     void BeforeLayout(std::function<void()> fitScreen) { world.AddHook(Stage::Layout, std::move(fitScreen)); }

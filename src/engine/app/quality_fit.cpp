@@ -1,5 +1,6 @@
 #include "engine/app/quality_fit.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -13,24 +14,36 @@
 namespace driftline {
 namespace {
 
-/// Enough for the shaders to be built and the shadow maps made, which the first frames of a level pay for.
-constexpr int settlingFrames = 10;
+/// Enough for the shaders to be built and the shadow maps made, which the first frame of a level pays for;
+/// the frames after it take their usual time.
+constexpr int settlingFrames = 3;
 constexpr int measuredFrames = 40;
-/// Seconds. A little over a 60th, for the jitter of a display that sets the pace itself.
-constexpr double slowestFrame = 1.2 / 60.0;
+/// Frames a second. A display that refreshes more often asks no more of the machine than this.
+constexpr int wantedRate = 60;
+/// Of a frame's time at the pace aimed for, for the jitter of a display that sets the pace itself.
+constexpr double jitterAllowance = 1.2;
 /// The odd slow frame is a stutter, not a slow machine. One more than these, and the level is given up at
 /// once.
 constexpr int allowedSlowFrames = measuredFrames / 10;
 
-enum class Outcome { KeepsPace, TooSlow, Stopped };
+/// With vertical sync no frame comes sooner than the display's next refresh, so a display slower than the
+/// pace aimed for sets the pace itself.
+double SlowestFrame(int displayRate) {
+    const int pace = displayRate > 0 ? std::min(displayRate, wantedRate) : wantedRate;
+    return jitterAllowance / pace;
+}
 
-Outcome TryLevel(const TimedFrame& frame) {
+/// Undecided when the player asked to stop, or could not see the frames.
+enum class Outcome { KeepsPace, TooSlow, Undecided };
+
+Outcome TryLevel(const TimedFrame& frame, double slowestFrame) {
     int slowFrames = 0;
     for (int count = 0; count < settlingFrames + measuredFrames; ++count) {
-        const bool slow = frame() > slowestFrame;
-        if (Process().quitRequested) {
-            return Outcome::Stopped;
+        const ShownFrame shown = frame();
+        if (Process().quitRequested || !shown.seen) {
+            return Outcome::Undecided;
         }
+        const bool slow = shown.seconds > slowestFrame;
         slowFrames += count >= settlingFrames && slow ? 1 : 0;
         if (slowFrames > allowedSlowFrames) {
             return Outcome::TooSlow;
@@ -39,12 +52,12 @@ Outcome TryLevel(const TimedFrame& frame) {
     return Outcome::KeepsPace;
 }
 
-/// The lowest is not tried, since nothing comes after it. Empty when the player asked to stop.
-std::optional<int> HighestLevelThatKeepsPace(const TimedFrame& frame) {
+/// The lowest is not tried, since nothing comes after it. Empty when the trial decided nothing.
+std::optional<int> HighestLevelThatKeepsPace(const TimedFrame& frame, double slowestFrame) {
     for (int level = QualitySettings::levelCount - 1; level > 0; --level) {
         Quality().SetLevel(level);
-        const Outcome outcome = TryLevel(frame);
-        if (outcome == Outcome::Stopped) {
+        const Outcome outcome = TryLevel(frame, slowestFrame);
+        if (outcome == Outcome::Undecided) {
             return std::nullopt;
         }
         if (outcome == Outcome::KeepsPace) {
@@ -57,15 +70,19 @@ std::optional<int> HighestLevelThatKeepsPace(const TimedFrame& frame) {
 
 }  // namespace
 
-void FitQualityOnFirstStart(const TimedFrame& frame) {
+void FitQualityOnFirstStart(const TimedFrame& frame, int displayRate) {
     const std::string& scene = Quality().measuredScene;
     if (scene.empty() || Store().Has(QualitySettings::storeKey)) {
         return;
     }
     const bool wasPaused = std::exchange(Listener().paused, true);
     const int levelBefore = Quality().Level();
+    if (!Quality().noticeScene.empty()) {
+        Scenes::LoadNow(Quality().noticeScene);
+        frame();
+    }
     Scenes::LoadNow(scene);
-    const std::optional<int> level = HighestLevelThatKeepsPace(frame);
+    const std::optional<int> level = HighestLevelThatKeepsPace(frame, SlowestFrame(displayRate));
     Listener().paused = wasPaused;
     Quality().SetLevel(level.value_or(levelBefore));
     if (level) {

@@ -147,6 +147,16 @@ bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+bool Window::IsShown() const {
+    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+int Window::DisplayRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0 ? mode.refresh_rate
+                                                                                          : 0;
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }

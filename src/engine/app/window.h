@@ -21,6 +21,10 @@ public:
     /// Does what the game has asked for in Screen(), and writes back the size that it got.
     void ApplyScreenState();
     bool IsMinimized() const;
+    /// Neither minimised nor hidden, which a window manager may also do to a window that it shows nowhere.
+    bool IsShown() const;
+    /// Of the display that the window is on, in frames a second; 0 when it does not say.
+    int DisplayRate() const;
     void Present();
 
 private:

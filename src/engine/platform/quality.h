@@ -20,6 +20,9 @@ public:
     /// The scene by which a first start judges what this machine can draw; none for keeping the highest
     /// level.
     std::string measuredScene;
+    /// Shown for a frame before the measured scene is built, to tell the player what the wait is for; none
+    /// for none.
+    std::string noticeScene;
 
     /// What a level draws before the switches have their say.
     static constexpr bool OffersShadows(int level) { return level >= 1; }

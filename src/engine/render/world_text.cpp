@@ -8,7 +8,6 @@ namespace driftline {
 
 namespace {
 
-constexpr float metresPerFontUnit = 0.1f;
 constexpr int glyphPixels = 56;
 
 struct WorldGlyphs : GlyphAtlas {
@@ -71,7 +70,7 @@ void WorldText::RebuildIfChanged() const {
     built = std::move(wanted);
     pieces.clear();
     const TextStyle style{
-        .size = fontSize * metresPerFontUnit, .face = face, .align = align, .verticalAlign = verticalAlign};
+        .size = fontSize * metresPerUnit, .face = face, .align = align, .verticalAlign = verticalAlign};
     for (const PlacedGlyph& glyph : LayOutText(text, style, {}).glyphs) {
         const GlyphSprite& sprite = PerRun<WorldGlyphs>().Find(face, glyph.character, glyphPixels);
         if (!sprite.page) {

@@ -12,6 +12,8 @@ namespace driftline {
 /// object's forward axis, and is not seen from behind.
 class WorldText : public Drawable, public Visual {
 public:
+    static constexpr float metresPerUnit = 0.1f;  ///< Of the font size.
+
     std::string text;
     float fontSize = 10.0f;  ///< The em in tenths of a metre, before the object's scale.
     FontFace face = FontFace::Bold;

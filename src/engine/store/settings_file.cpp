@@ -13,6 +13,8 @@ namespace {
 // A second copy of the game may hold the lock. The start can wait for it; a frame can not.
 constexpr int patienceAtStartMs = 3000;
 constexpr int patienceInFrameMs = 20;
+// A purchase that cannot get the lock is refused, so it may wait out the other copy's commit.
+constexpr int patienceInStepMs = 1000;
 
 int Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) {
@@ -80,6 +82,21 @@ private:
 
     sqlite3* database;
     sqlite3_stmt* statement = nullptr;
+};
+
+/// How long a lock is waited for while it lives, in place of a frame's patience.
+class Patience {
+public:
+    Patience(sqlite3* database, int milliseconds) : database(database) {
+        sqlite3_busy_timeout(database, milliseconds);
+    }
+
+    Patience(const Patience&) = delete;
+    Patience& operator=(const Patience&) = delete;
+    ~Patience() { sqlite3_busy_timeout(database, patienceInFrameMs); }
+
+private:
+    sqlite3* database;
 };
 
 std::string UriOf(const std::filesystem::path& path) {
@@ -168,6 +185,21 @@ void SettingsFile::Write(const SettingsChanges& changes, const StringMap<StoredV
         WriteRows(changes, values);
         Execute("COMMIT");
     } catch (const SettingsFileError&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SettingsFile::Transact(const std::function<void()>& step) {
+    const Patience patience(database.get(), patienceInStepMs);
+    try {
+        // Immediate: the lock is taken before the first read, so nobody commits between the read and the
+        // write.
+        Execute("BEGIN IMMEDIATE");
+        step();
+        Execute("COMMIT");
+    } catch (...) {
+        // Whatever the step threw, the lock must not outlive it.
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -47,11 +48,14 @@ public:
     void PrepareForFrames();
     /// All of it, or none.
     void Write(const SettingsChanges& changes, const StringMap<StoredValue>& values);
+    /// Runs `step` while this connection alone may write, waiting a while for another that is writing. What
+    /// the step reads is the file as it is then, and what it writes commits with it, or nothing does.
+    void Transact(const std::function<void()>& step);
+    void WriteRows(const SettingsChanges& changes, const StringMap<StoredValue>& values);
 
 private:
     void Execute(const char* sql);
     std::int64_t DataVersion();
-    void WriteRows(const SettingsChanges& changes, const StringMap<StoredValue>& values);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     std::int64_t versionRead = 0;

@@ -1,5 +1,7 @@
 #include "engine/store/settings_store.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <utility>
 
@@ -21,6 +23,24 @@ StringMap<StoredValue> WhatCanBeRead(const std::string& path) {
     }
 }
 
+/// Holds a flag up while it lives.
+class FlagUp {
+public:
+    explicit FlagUp(bool& flag) : flag(flag) { flag = true; }
+    FlagUp(const FlagUp&) = delete;
+    FlagUp& operator=(const FlagUp&) = delete;
+    ~FlagUp() { flag = false; }
+
+private:
+    bool& flag;
+};
+
+/// As for a copy made by another user: the file is there, but its permissions keep the player out.
+bool IsUnreadable(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) && !std::ifstream(path);
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore() : unsaved(std::make_unique<SettingsChanges>()) {
@@ -39,8 +59,13 @@ void SettingsStore::Open(const std::string& folder) {
     } catch (const std::runtime_error& error) {
         // What could be read may be out of date, so this run never writes over the file.
         values = WhatCanBeRead(path);
-        Log::Error("{} cannot be written ({}). Nothing will be saved in this run.", path, error.what());
-        notice = "The data folder cannot be written. Progress will not be saved.";
+        if (IsUnreadable(path)) {
+            Log::Error("{} cannot be read ({}). Nothing will be saved in this run.", path, error.what());
+            notice = fmt::format("The saved game at {} cannot be read. Progress will not be saved.", path);
+        } else {
+            Log::Error("{} cannot be written ({}). Nothing will be saved in this run.", path, error.what());
+            notice = "The data folder cannot be written. Progress will not be saved.";
+        }
     }
 }
 
@@ -48,8 +73,8 @@ void SettingsStore::LoadOrStartAfresh(const std::string& path) {
     try {
         Load(path);
     } catch (const SettingsFileError& error) {
-        const bool isUnreadable = error.isDamage || !std::ifstream(path);
-        if (!isUnreadable || !std::filesystem::exists(path)) {
+        // A file that the player may not read is sound all the same, and it stays where it is.
+        if (!error.isDamage || !std::filesystem::exists(path)) {
             throw;
         }
         const std::string keptAs = SettingsFile::SetAside(path);
@@ -135,6 +160,32 @@ StringMap<StoredValue> SettingsStore::WithUnsavedChanges(StringMap<StoredValue> 
     return saved;
 }
 
+bool SettingsStore::Transact(const std::function<void()>& step) {
+    // A step within a step is part of it.
+    if (!file || isInStep) {
+        step();
+        return true;
+    }
+    const FlagUp inStep(isInStep);
+    StringMap<StoredValue> valuesBefore = values;
+    SettingsChanges unsavedBefore = *unsaved;
+    try {
+        file->Transact([&] {
+            values = WithUnsavedChanges(file->ReadAll());
+            step();
+            file->WriteRows(*unsaved, values);
+        });
+        *unsaved = {};
+        failing = false;
+        return true;
+    } catch (const SettingsFileError& error) {
+        values = std::move(valuesBefore);
+        *unsaved = std::move(unsavedBefore);
+        ReportFailedSave(error.what());
+        return false;
+    }
+}
+
 std::string SettingsStore::TakeNotice() {
     return std::exchange(notice, {});
 }
@@ -155,10 +206,14 @@ void SettingsStore::Commit() {
         failing = false;
     } catch (const SettingsFileError& error) {
         nextAttempt = Time::PreciseUnscaledNow() + secondsBetweenAttempts;
-        if (!std::exchange(failing, true)) {
-            Log::Error("The game cannot be saved ({}). It will keep trying.", error.what());
-            notice = "The game cannot be saved at the moment.";
-        }
+        ReportFailedSave(error.what());
+    }
+}
+
+void SettingsStore::ReportFailedSave(const std::string& reason) {
+    if (!std::exchange(failing, true)) {
+        Log::Error("The game cannot be saved ({}). It will keep trying.", reason);
+        notice = "The game cannot be saved at the moment.";
     }
 }
 

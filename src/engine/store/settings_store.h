@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -22,8 +23,8 @@ public:
     SettingsStore();
     ~SettingsStore();
 
-    /// Loads settings.db from the folder, making both when they are missing. A file that cannot be read is
-    /// set aside under a new name.
+    /// Loads settings.db from the folder, making both when they are missing. A damaged file is set aside
+    /// under a new name; one that the player may not read is left alone, and nothing is saved in this run.
     void Open(const std::string& folder);
 
     int GetInt(std::string_view key, int fallback = 0);
@@ -40,6 +41,12 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
+    /// Runs `step` as one step against the file: what it reads is the file as it is at that moment, with this
+    /// copy's unsaved changes on top, and what it sets is saved with them before another copy can write.
+    /// False when the file cannot take it now: the step's changes are then undone, and the player is told.
+    /// Without a file the step plays in memory alone.
+    bool Transact(const std::function<void()>& step);
+
     /// What the player should be told about a damaged file or a failed save, once; usually empty.
     std::string TakeNotice();
 
@@ -50,11 +57,13 @@ private:
     StringMap<StoredValue> WithUnsavedChanges(StringMap<StoredValue> saved);
     void CommitIfDue();
     void Commit();
+    void ReportFailedSave(const std::string& reason);
 
     StringMap<StoredValue> values;
     std::unique_ptr<SettingsFile> file;
     std::unique_ptr<SettingsChanges> unsaved;
     bool failing = false;
+    bool isInStep = false;
     double nextAttempt = 0.0;
     std::string notice;
 };

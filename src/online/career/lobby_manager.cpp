@@ -21,7 +21,7 @@ namespace {
 
 constexpr int fewestPlayers = 2;
 constexpr int usualPlayers = 4;
-constexpr int mostPlayers = 8;
+constexpr int mostPlayers = careerRoomPlayers;
 
 }  // namespace
 

@@ -117,15 +117,20 @@ void VKTA_NetplayManager::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
 
 void VKTA_NetplayManager::OnLeftRoom() {
     Show(Screen::Lobby, "Exited room");
-    // The room's level would stay behind the lobby, with its menus and a car that still drives.
-    if (Scenes::ActiveIndex() != lobbyScene) {
-        Network::LoadLevel(lobbyScene);
-    }
+    ReturnToLobbyScene();
 }
 
 void VKTA_NetplayManager::OnDisconnected(DisconnectCause /*cause*/) {
     SetLabel(informer, "");
     Show(Screen::Nickname, "Disconnected");
+    ReturnToLobbyScene();
+}
+
+// The room's level would stay behind the lobby, with its menus and a car that still drives.
+void VKTA_NetplayManager::ReturnToLobbyScene() const {
+    if (Scenes::ActiveIndex() != lobbyScene) {
+        Network::LoadLevel(lobbyScene);
+    }
 }
 
 void VKTA_NetplayManager::RPCChat(const std::string& /*nickName*/, const std::string& text,

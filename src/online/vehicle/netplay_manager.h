@@ -61,6 +61,7 @@ private:
     void RPCChat(const std::string& nickName, const std::string& text, const MessageInfo& info);
     void EnterRoom(const std::string& news);
     void Show(Screen screen, std::string_view news) const;
+    void ReturnToLobbyScene() const;
     void KeepChatLines(int count);
 
     RoomCache cachedRoomList;

@@ -2,6 +2,7 @@
 
 #include "engine/net/client/network.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/world_text.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/differential.h"
@@ -20,6 +21,21 @@ constexpr float followRate = 5.0f;  ///< Per second.
 // Far beyond any car, and well within what the simulation can take.
 constexpr float highestRpm = 30000.0f;
 constexpr float highestTorque = 1e5f;
+
+constexpr Vec3 nicknameOffset{0.0f, 2.0f, 0.0f};  ///< Metres, from the car.
+/// The nickname's em over the height of the view, at every distance.
+constexpr float nicknameShareOfView = 0.032f;
+constexpr float nicknameMargin = 8.0f;  ///< Pixels between the nickname and the edges of the screen.
+
+/// Moves the middle of a nickname's bottom edge so that the whole line lies within the screen.
+Vec3 KeptOnScreen(const Camera& camera, Vec3 point, float widthInEms) {
+    const Rect screen = camera.PixelRect();
+    const float emPixels = screen.size.y * nicknameShareOfView;
+    const float spare = std::max(0.0f, screen.size.x * 0.5f - 0.5f * widthInEms * emPixels - nicknameMargin);
+    const float middle = screen.corner.x + screen.size.x * 0.5f;
+    const float highest = screen.FarCorner().y - nicknameMargin - emPixels * TextStyle{}.lineSpacing;
+    return {Clamp(point.x, middle - spare, middle + spare), std::min(point.y, highest), point.z};
+}
 
 }  // namespace
 
@@ -40,9 +56,13 @@ void VKTA_NetplaySync::GetInitialValues() {
 }
 
 void VKTA_NetplaySync::CreateNickText() {
-    SceneObject& label = Object().AddChild("NickName TextMesh", {0.0f, 2.0f, 0.0f});
+    SceneObject& label = Object().AddChild("NickName TextMesh", nicknameOffset);
     label.SetLocalScale(Vec3::one * 0.25f);
-    nicknameText = label.Add<WorldText>([](WorldText& text) { text.fontSize = 25.0f; });
+    nicknameText = label.Add<WorldText>([](WorldText& text) {
+        text.fontSize = 25.0f;
+        // Standing on the point, the label stays clear of the roof below it however small the car looks.
+        text.verticalAlign = TextVerticalAlign::Bottom;
+    });
 }
 
 void VKTA_NetplaySync::WriteState(StateStream& stream) const {
@@ -185,7 +205,24 @@ void VKTA_NetplaySync::ShowNickname() const {
     nicknameText->text = owner->nickname;
     if (const Camera* camera = VKTA_SceneManager::Instance().activeMainCamera) {
         nicknameText->Object().SetRotation(camera->Object().Rotation());
+        PlaceNickname(*camera);
     }
+}
+
+// Grown with the car, the label would run off the screen close by and shrink to a speck far away. By the
+// edges of the screen it slides inward, so that a car half out of sight still shows its whole name.
+void VKTA_NetplaySync::PlaceNickname(const Camera& camera) const {
+    SceneObject& label = nicknameText->Object();
+    const Vec3 point = camera.WorldToScreen(Object().WorldPose().ToWorld(nicknameOffset));
+    if (point.z <= camera.nearClip) {
+        // Behind the camera, where it is not seen, rather than left over in front of it.
+        label.SetLocalPosition(nicknameOffset);
+        return;
+    }
+    const float ems = MeasureText(nicknameText->text, {.size = 1.0f, .face = nicknameText->face}).x;
+    label.SetPosition(camera.ScreenToWorld(KeptOnScreen(camera, point, ems)));
+    const float emMetres = 2.0f * camera.HalfSizeAt(point.z).y * nicknameShareOfView;
+    label.SetLocalScale(Vec3::one * emMetres / (nicknameText->fontSize * WorldText::metresPerUnit));
 }
 
 }  // namespace driftline

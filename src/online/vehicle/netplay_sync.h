@@ -4,6 +4,7 @@
 
 namespace driftline {
 
+class Camera;
 class VKTA_CarController;
 class WorldText;
 
@@ -58,6 +59,7 @@ private:
     void ApplyDrivetrain() const;
     void ApplyLights() const;
     void ShowNickname() const;
+    void PlaceNickname(const Camera& camera) const;
 
     mutable Ref<VKTA_CarController> _carController;
 };

@@ -5,6 +5,7 @@
 #include "content/places/city/city_plan.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
+#include "online/lobby_rules.h"
 #include "support/world_test.h"
 
 namespace driftline {
@@ -26,12 +27,12 @@ protected:
     }
 };
 
-TEST_F(Places, HaveEightFreeSpawnPointsOnTheGroundAndNoWayOut) {
+TEST_F(Places, HaveAFreeSpawnPointForEachPlayerOfARoomAndOneMoreAndNoWayOut) {
     const std::function<Place()> builders[] = {[] { return BuildCity(TimeOfDay::Day); },
                                                [] { return BuildCity(TimeOfDay::Night, 300); }, BuildHarbour};
     for (const auto& builder : builders) {
         const std::vector<Pose> spawns = Build(builder).spawnPoints;
-        ASSERT_EQ(Count(spawns), 8);
+        ASSERT_EQ(Count(spawns), careerRoomPlayers + 1);
         for (const Pose& spawn : spawns) {
             EXPECT_TRUE(IsClear(spawn.position, {1.2f, 3}));
             EXPECT_NEAR(Physics::Raycast(spawn.position + Vec3::up, Vec3::down).value().point.y, 0, 0.01f);

@@ -20,7 +20,9 @@ constexpr double floodSeconds = 5.0;
 
 class HostileCrowdTest : public testing::Test {
 protected:
-    std::unique_ptr<BackgroundServer> server = BackgroundServer::Start({.listen = {.port = 0}});
+    // The crowds come from one address, as many as a server holds.
+    std::unique_ptr<BackgroundServer> server =
+        BackgroundServer::Start({.listen = {.port = 0}, .connectionsPerAddress = Service::defaultCapacity});
     NetAddress address = server->Address();
 };
 

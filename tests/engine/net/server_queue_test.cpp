@@ -17,6 +17,13 @@ using Mode = EnterRoom::Mode;
 
 constexpr int crowdAddresses = 64;
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator holds freed memory back on purpose, so the server's resident memory stays high.
+constexpr bool freedMemoryIsReturned = false;
+#else
+constexpr bool freedMemoryIsReturned = true;
+#endif
+
 /// Connects, and gives the server's number for it.
 PeerId Connected(Transport& client) {
     const double deadline = SteadySeconds() + 5.0;
@@ -147,11 +154,14 @@ TEST(ServerQueues, KeepsLittleOfMessagesThatAreNeverFinishedAndGivesItBack) {
         }
         EXPECT_LT(most - before, mostMiB);
         const double deadline = SteadySeconds() + 20.0;
-        while (ResidentMemory(server.Id()) - before > leftMiB && SteadySeconds() < deadline) {
+        while (freedMemoryIsReturned && ResidentMemory(server.Id()) - before > leftMiB &&
+               SteadySeconds() < deadline) {
             pair.Talk();
             std::this_thread::sleep_for(100ms);
         }
-        EXPECT_LT(ResidentMemory(server.Id()) - before, leftMiB);
+        if (freedMemoryIsReturned) {
+            EXPECT_LT(ResidentMemory(server.Id()) - before, leftMiB);
+        }
     }
     pair.ExpectUnharmed();
 }

@@ -61,5 +61,31 @@ TEST(Typeface, AMissingFontWarnsAndStillMeasures) {
     EXPECT_TRUE(missing.Rasterise(U'A', 20).coverage.empty());
 }
 
+bool HasInk(const GlyphImage& image) {
+    return std::ranges::any_of(image.coverage, [](std::uint8_t alpha) { return alpha > 128; });
+}
+
+// A nickname may be in any script. What the main face lacks comes from another installed font, and what no
+// font has is still drawn, so that a name never shows as a gap.
+TEST(Typeface, DrawsWhatTheMainFaceLacksFromAnotherFontOrAsAPlaceholder) {
+    constexpr int size = 32;
+    Typeface& typeface = Typeface::Of(FontFace::Bold);
+    const GlyphImage placeholder = typeface.Rasterise(U'\U0010FFFD', size);
+    EXPECT_TRUE(HasInk(placeholder));
+    EXPECT_GT(typeface.Advance(U'\U0010FFFD'), 0.3f);
+
+    const GlyphImage plum = typeface.Rasterise(U'李', size);
+    for (const char32_t character : {U'字', U'\U0001F600', U'\u2764', U'Ж'}) {
+        const GlyphImage image = typeface.Rasterise(character, size);
+        EXPECT_TRUE(HasInk(image)) << static_cast<int>(character);
+        EXPECT_TRUE(image.coverage != plum.coverage) << static_cast<int>(character);
+        EXPECT_TRUE(image.coverage != placeholder.coverage) << static_cast<int>(character);
+        EXPECT_GT(typeface.Advance(character), 0.3f) << static_cast<int>(character);
+    }
+    // Asks for the colour form of the emoji before it, and takes no room of its own.
+    EXPECT_EQ(typeface.Advance(U'\uFE0F'), 0);
+    EXPECT_FALSE(HasInk(typeface.Rasterise(U'\uFE0F', size)));
+}
+
 }  // namespace
 }  // namespace driftline

@@ -62,6 +62,31 @@ private:
     uid_t user = geteuid();
 };
 
+/// While it lives the player may not read the file, as after a copy made by another user. Root could, so root
+/// becomes somebody else meanwhile; the folder is open to all, so that only the file stands in the way.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(std::string file) : file(std::move(file)) {
+        constexpr uid_t nobody = 65534;
+        std::filesystem::permissions(this->file, std::filesystem::perms::none);
+        std::filesystem::permissions(Folder(), std::filesystem::perms::all);
+        EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);
+    }
+
+    ~UnreadableFile() {
+        EXPECT_EQ(seteuid(user), 0);
+        std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(
+            file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+
+private:
+    std::filesystem::path Folder() const { return std::filesystem::path(file).parent_path(); }
+
+    std::string file;
+    uid_t user = geteuid();
+};
+
 class SettingsStoreTest : public WorldTest {
 protected:
     void TearDown() override { world.reset(); }
@@ -206,6 +231,49 @@ TEST_F(SettingsStoreTest, TwoCopiesOnOneFolderSeeEachOthersPurchases) {
     EXPECT_FALSE(Store().Has("neon"));
 }
 
+TEST_F(SettingsStoreTest, AStepReadsTheFileAsItIsAndIsUndoneWhenItCannotBeSaved) {
+    const auto buy = [](SettingsStore& copy, std::string_view good, int price) {
+        return copy.Transact([&] {
+            const int coins = copy.GetInt("coins", 20000);
+            if (coins >= price && !copy.Has(good)) {
+                copy.SetInt("coins", coins - price);
+                copy.SetInt(good, 1);
+            }
+        });
+    };
+    const char* coins = "SELECT value FROM settings WHERE key = 'coins'";
+    Reopen();
+    auto second = std::make_unique<SettingsStore>();
+    second->Open(folder.Path());
+    // Both have shown the balance, and no frame has ended since.
+    EXPECT_EQ(Store().GetInt("coins", 20000), 20000);
+    EXPECT_EQ(second->GetInt("coins", 20000), 20000);
+    Store().SetInt("volume", 3);
+
+    EXPECT_TRUE(buy(*second, "car", 18000));
+    EXPECT_TRUE(buy(Store(), "van", 12000));
+    EXPECT_TRUE(buy(Store(), "car", 1));
+    EXPECT_TRUE(Store().Transact([&] { buy(Store(), "wheel", 500); }));
+    EXPECT_EQ(Query(coins), "1500");
+    EXPECT_EQ(Query("SELECT count(*) FROM settings WHERE key IN ('volume', 'car', 'van', 'wheel')"), "3");
+
+    sqlite3* other = nullptr;
+    sqlite3_open(path.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Store().SetInt("volume", 4);
+    EXPECT_FALSE(buy(Store(), "paint", 100));
+    EXPECT_EQ(Store().GetInt("coins"), 1500);
+    EXPECT_FALSE(Store().Has("paint"));
+    EXPECT_EQ(Store().GetInt("volume"), 4);
+    EXPECT_EQ(log.Take("cannot be saved"), 1);
+    EXPECT_NE(Store().TakeNotice(), "");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    RunFrames();
+    EXPECT_EQ(Query("SELECT value FROM settings WHERE key = 'volume'"), "4");
+}
+
 TEST_F(SettingsStoreTest, AKilledProcessNeverLeavesHalfAPair) {
     RandomSource random(7);
     int savedBefore = 0;
@@ -300,6 +368,28 @@ TEST_F(SettingsStoreTest, AFullOrReadOnlyFolderGivesOneMessageAndTheSavedProgres
 
     EXPECT_EQ((FullDisk(), play()), expected);
     EXPECT_EQ((ReadOnlyFolder(folder.Path()), play()), expected);
+    Reopen();
+    EXPECT_EQ(Store().GetInt("coins"), 100);
+}
+
+TEST_F(SettingsStoreTest, ASaveThatMayNotBeReadIsLeftWhereItIsAndNothingIsSaved) {
+    Reopen();
+    Store().SetInt("coins", 100);
+    Restart();
+    const std::string saved = ReadFile(path);
+    {
+        const UnreadableFile unreadable(path);
+        Reopen();
+        EXPECT_EQ(log.Take("cannot be read"), 1);
+        const std::string notice = Store().TakeNotice();
+        EXPECT_THAT(notice, HasSubstr("cannot be read"));
+        EXPECT_THAT(notice, HasSubstr(path));
+        Store().SetInt("coins", 40);
+        RunSeconds(2);
+        Restart();
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_TRUE(ReadFile(path) == saved);
     Reopen();
     EXPECT_EQ(Store().GetInt("coins"), 100);
 }

@@ -17,6 +17,8 @@ using props::Foliage;
 constexpr float pathWidth = 7.0f;
 constexpr float plazaRadius = 12.0f;
 constexpr float fountainRadius = 4.6f;
+/// Up to the upper basin. Its rim stands lower than a bumper, and a solid no taller is a ramp at speed.
+constexpr float fountainHeight = 2.3f;
 
 /// The lots of an even grid that touch the area's edge.
 std::vector<Rect> OuterLots(const Rect& area, int perSide) {
@@ -81,8 +83,8 @@ void AddGardens(Scenery& scenery, const Rect& lawn) {
 
 void AddFountain(Scenery& scenery, Vec3 foot) {
     scenery.Add(props::Fountain(), foot);
-    AddConvexCollider(scenery.Root().AddChild("Fountain", foot),
-                      std::make_shared<Mesh>(shapes::Cylinder(fountainRadius, 1.6f)));
+    AddConvexCollider(scenery.Root().AddChild("Fountain", foot + Vec3::up * (fountainHeight * 0.5f)),
+                      std::make_shared<Mesh>(shapes::Cylinder(fountainRadius, fountainHeight)));
     scenery.Root()
         .AddChild("Spray", foot + Vec3::up * 3.7f, Quat::Euler(-90.0f, 0.0f, 0.0f))
         .Add<ParticleEmitter>([](ParticleEmitter& spray) {

@@ -14,16 +14,21 @@ constexpr float spawnKerbGap = 1.5f;
 /// A car starts on one of this many free places nearest the middle of the city.
 constexpr int downtownPlaces = 60;
 
-/// Along both kerbs of the road that leads north to the middle of the city, clear of the driving lanes.
+/// Along both kerbs of the road that leads north to the middle of the city, clear of the driving lanes. The
+/// right kerb has one more, nearest the junction.
 std::vector<Pose> SpawnPoints(const CityPlan& plan) {
     const Vec3 middle = plan.junctions[plan.junctions.size() / 2].center;
+    const auto at = [&](float side, int row) {
+        const float back = plan.StopLine() + spawnSpacing * (static_cast<float>(spawnRows - row) + 0.6f);
+        return Pose{middle + Vec3{side * (plan.HalfWidth() - spawnKerbGap), 0.0f, -back}};
+    };
     std::vector<Pose> points;
     for (const float side : {1.0f, -1.0f}) {
         for (int row = 0; row < spawnRows; ++row) {
-            const float back = plan.StopLine() + spawnSpacing * (static_cast<float>(spawnRows - row) + 0.6f);
-            points.push_back({middle + Vec3{side * (plan.HalfWidth() - spawnKerbGap), 0.0f, -back}});
+            points.push_back(at(side, row));
         }
     }
+    points.push_back(at(1.0f, spawnRows));
     return points;
 }
 

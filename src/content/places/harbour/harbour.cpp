@@ -21,6 +21,11 @@ constexpr float quayHalf = 166.0f;
 /// The north quay is narrower, which brings the ship nearer to the start.
 constexpr float berthLine = 153.0f;
 
+/// The tanks stand in the two south corners, up against the walls and each other: a round solid leaves a
+/// wedge on either side, and a car that slid crosswise into one narrower than it turns in would be boxed in.
+constexpr float tankInCorner = quayHalf - 9.5f;
+constexpr float tankSpacing = 18.5f;
+
 constexpr float spawnSpacing = 7.0f;
 constexpr int stepsPerBend = 14;
 constexpr int stepsPerStraight = 40;
@@ -154,8 +159,10 @@ void AddYards(Scenery& scenery) {
         }
         AddGantryCrane(scenery, {{side * (quayHalf - 12.0f), 0.0f, side * 54.0f}, Quat::Yaw(side * 90.0f)},
                        palette::yellow);
-        scenery.Add(StorageTank(), {side * 128.0f, 0.0f, -yardLine - 10.0f});
-        scenery.Add(StorageTank(), {side * 150.0f, 0.0f, -yardLine - 2.0f});
+        for (const float fromCorner : {0.0f, 1.0f}) {
+            scenery.Add(StorageTank(),
+                        {side * (tankInCorner - tankSpacing * fromCorner), 0.0f, -tankInCorner});
+        }
     }
     const std::pair<std::string_view, Color> halls[] = {{"PIER 1", palette::blue},
                                                         {"PIER 2", palette::red},
@@ -175,7 +182,7 @@ void AddYards(Scenery& scenery) {
 /// The first in the middle, the others by turns to its right and left.
 std::vector<Pose> SpawnPoints() {
     std::vector<Pose> points;
-    for (const float place : {0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f, 4.0f}) {
+    for (const float place : {0.0f, 1.0f, -1.0f, 2.0f, -2.0f, 3.0f, -3.0f, 4.0f, -4.0f}) {
         points.push_back({{place * spawnSpacing, 0.0f, -clearHalf}});
     }
     return points;

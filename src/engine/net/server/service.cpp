@@ -44,14 +44,14 @@ double CostOf(const std::vector<Bytes>& notices) {
     return cost;
 }
 
-/// Their answers are not in proportion to their own bytes, so they also pay for every packet that they cause.
-bool PaysWhatItSends(const Request& request) {
-    return std::holds_alternative<EnterRoom>(request) || std::holds_alternative<ChangeRoom>(request);
-}
-
 /// The address without its port: one machine's connections come from many ports.
 std::string_view HostOf(std::string_view address) {
     return address.substr(0, address.rfind(':'));
+}
+
+/// Their answers are not in proportion to their own bytes, so they also pay for every packet that they cause.
+bool PaysWhatItSends(const Request& request) {
+    return std::holds_alternative<EnterRoom>(request) || std::holds_alternative<ChangeRoom>(request);
 }
 
 HostedRoom& Required(HostedRoom* room) {

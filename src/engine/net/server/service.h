@@ -17,13 +17,13 @@ public:
     Service(Outlet& outlet, std::string region, int capacity = defaultCapacity);
 
     int PlayerCount() const { return Count(guests); }
+    bool IsGuest(PeerId peer) const { return guests.contains(peer); }
+    /// In the lobby or a room.
+    bool IsPlaced(PeerId peer) const;
     /// Of every room's objects and buffered calls, as they are counted against their senders.
     std::size_t HistoryBytes() const;
     using Work = LobbyWork;
     const Work& WorkDone() const { return lobby.Work(); }
-    bool IsGuest(PeerId peer) const { return guests.contains(peer); }
-    /// In the lobby or a room.
-    bool IsPlaced(PeerId peer) const;
 
     /// Seconds since the server started.
     void SetTime(double seconds) { now = seconds; }
