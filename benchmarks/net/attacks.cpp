@@ -81,6 +81,14 @@ void Churn(Intruder& intruder, const std::string& room) {
     }
 }
 
+/// Asks for the room list so many times in all, as fast as the allowance lets it.
+HostileCrowd::Act AskingForTheList(int times) {
+    return [times](Intruder& intruder, int) {
+        while (intruder.Sent() < times && intruder.TrySend(EnterLobby{})) {
+        }
+    };
+}
+
 /// Calls `act` for each intruder once a period.
 HostileCrowd::Act EverySoOften(double seconds, std::function<void(Intruder&, int)> act) {
     auto next = std::make_shared<std::map<int, double>>();
@@ -132,12 +140,7 @@ Crowds SlowReaders(const NetAddress& server, int addresses) {
     }));
     crowds.back()->Start([](Intruder&, int) {});
     crowds.push_back(Welcomed(server, 100, addresses));
-    crowds.back()->Start(
-        [](Intruder& intruder, int) {
-            while (intruder.Sent() < asked && intruder.TrySend(EnterLobby{})) {
-            }
-        },
-        1.0);
+    crowds.back()->Start(AskingForTheList(asked), 1.0);
     return crowds;
 }
 
@@ -298,12 +301,7 @@ Crowds UnreadListsAndProfileBursts(const NetAddress& server, int addresses) {
         return EnterRoom{Mode::JoinOrCreate, fmt::format("Profiles {}", index / roomSize)};
     }));
     crowds.push_back(Welcomed(server, 60, addresses));
-    crowds.back()->Start(
-        [](Intruder& intruder, int) {
-            while (intruder.Sent() < asked && intruder.TrySend(EnterLobby{})) {
-            }
-        },
-        neverReads);
+    crowds.back()->Start(AskingForTheList(asked), neverReads);
     auto names = std::make_shared<int>(0);
     crowds.front()->Start(EverySoOften(neverReads, [names](Intruder& intruder, int) {
         while (intruder.TrySend(SetProfile{fmt::format("Name {}", ++*names)})) {

@@ -223,7 +223,7 @@ std::string ReadLine(int descriptor) {
 
 }  // namespace
 
-HonestPair::HonestPair(const NetAddress& server) {
+HonestPairProcess::HonestPairProcess(const NetAddress& server) {
     int toChild[2] = {};
     int fromChild[2] = {};
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
@@ -243,7 +243,7 @@ HonestPair::HonestPair(const NetAddress& server) {
     ready = id > 0 && ReadLine(results) == "ready";
 }
 
-HonestPair::~HonestPair() {
+HonestPairProcess::~HonestPairProcess() {
     if (id > 0) {
         kill(id, SIGKILL);
         waitpid(id, nullptr, 0);
@@ -252,11 +252,11 @@ HonestPair::~HonestPair() {
     close(results);
 }
 
-void HonestPair::StartCounting() {
+void HonestPairProcess::StartCounting() {
     [[maybe_unused]] const auto written = write(commands, "c", 1);
 }
 
-std::optional<HonestTally> HonestPair::Finish() {
+std::optional<HonestTally> HonestPairProcess::Finish() {
     [[maybe_unused]] const auto written = write(commands, "f", 1);
     HonestTally tally;
     const std::string line = ReadLine(results);

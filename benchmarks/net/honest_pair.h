@@ -19,13 +19,13 @@ struct HonestTally {
 
 /// Two honest players in a room of their own, in a child process so that nothing that a crowd does in this
 /// one holds them up. Each pings every 20 ms, chats every 0.5 s and streams a car at 20 Hz.
-class HonestPair {
+class HonestPairProcess {
 public:
     /// Returns once both are in their room, or could not get there.
-    explicit HonestPair(const NetAddress& server);
-    HonestPair(const HonestPair&) = delete;
-    HonestPair& operator=(const HonestPair&) = delete;
-    ~HonestPair();
+    explicit HonestPairProcess(const NetAddress& server);
+    HonestPairProcess(const HonestPairProcess&) = delete;
+    HonestPairProcess& operator=(const HonestPairProcess&) = delete;
+    ~HonestPairProcess();
 
     bool IsReady() const { return ready; }
     /// Forgets what was measured so far.

@@ -64,7 +64,7 @@ void Report(benchmark::State& state, const HonestTally& honest, const Arrival& d
 void UnderAttack(benchmark::State& state, const Attack& attack, int addresses) {
     AllowManySockets();
     const ServerProcess server(ChildProcess::Log::Discarded);
-    HonestPair pair(server.address);
+    HonestPairProcess pair(server.address);
     if (!pair.IsReady()) {
         state.SkipWithError("the honest pair did not get into its room");
         return;
