@@ -52,6 +52,7 @@ TEST_F(HostileCrowdTest, KeepsHonestPlayersTogetherInARoomThatTheOthersFloodWith
     }
     crowd.Stop();
 
+    EXPECT_EQ(crowd.StillConnected(), NetLimits::playersPerRoom - 2);
     EXPECT_EQ(listener.Ending(), std::nullopt);
     EXPECT_EQ(talker.Ending(), std::nullopt);
     int heard = 0;
@@ -62,10 +63,21 @@ TEST_F(HostileCrowdTest, KeepsHonestPlayersTogetherInARoomThatTheOthersFloodWith
     EXPECT_FALSE(listener.Take<Relayed<StateUpdate>>().empty());
 }
 
+TEST(HostileCrowd, ComesFromAsManyLoopbackAddressesAsItIsSpreadOver) {
+    constexpr int perAddress = 2;
+    const auto server = BackgroundServer::Start({.listen = {.port = 0}, .connectionsPerAddress = perAddress});
+    HostileCrowd spread(server->Address(), 3 * perAddress, 3);
+    HostileCrowd together(server->Address(), 3 * perAddress);
+    spread.AwaitWelcome();
+    together.AwaitWelcome();
+    EXPECT_EQ(spread.StillConnected(), 3 * perAddress);
+    EXPECT_EQ(together.StillConnected(), perAddress);
+}
+
 TEST_F(HostileCrowdTest, SendsTheRoomListOnlyAsOftenAsItIsPaidFor) {
     constexpr int rooms = 40;
     const RoomOptions listed{.properties = {{"scene", std::string(200, 'x')}}, .listedProperties = {"scene"}};
-    HostileCrowd holders(address, rooms);
+    HostileCrowd holders(address, rooms, 4);
     holders.EnterRooms([&](int index) { return EnterRoom{Mode::Create, std::to_string(index), listed}; });
     holders.Start([](Intruder&, int) {});
 
