@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 #include <thread>
 
+#include "engine/net/protocol/limits.h"
 #include "engine/net/server/background_server.h"
 #include "net_support/child_process.h"
 #include "net_support/honest_load.h"
@@ -120,6 +122,39 @@ double ResidentMemory(int process) {
         }
     }
     return 0.0;
+}
+
+// Each of 320 members of 20 rooms buys close to 400 kB of notices to its room at once, 120 MB together, and
+// every one of them reads: nobody holds more than an honest peer may, so only the bound of all queues
+// together, 48 MiB, can keep the server small, and it must do so without dropping anyone.
+TEST(ServerQueues, KeepsTheQueueOfAllPeersWithinItsBoundWhenACrowdThatReadsSpendsItsBurstAtOnce) {
+    constexpr int rooms = 20;
+    constexpr double mostMiB = 48.0;
+    const ServerProcess server(ChildProcess::Log::Discarded);
+    HonestPair pair(server.address);
+    const double before = ResidentMemory(server.Id());
+    HostileCrowd crowd(server.address, rooms * NetLimits::playersPerRoom, crowdAddresses);
+    crowd.EnterRooms([](int index) {
+        return EnterRoom{Mode::JoinOrCreate, std::to_string(index / NetLimits::playersPerRoom)};
+    });
+    auto names = std::make_shared<int>(0);
+    auto spent = std::make_shared<std::set<int>>();
+    crowd.Start([names, spent](Intruder& intruder, int index) {
+        if (intruder.IsWelcomed() && spent->insert(index).second) {
+            while (intruder.TrySend(SetProfile{"Name " + std::to_string(++*names)})) {
+            }
+        }
+    });
+    double most = 0.0;
+    for (int turn = 0; turn < 100; ++turn) {
+        pair.Talk();
+        most = std::max(most, ResidentMemory(server.Id()));
+        std::this_thread::sleep_for(50ms);
+    }
+    crowd.Stop();
+    EXPECT_LT(most - before, mostMiB);
+    EXPECT_EQ(crowd.StillConnected(), crowd.Size());
+    pair.ExpectUnharmed();
 }
 
 TEST(ServerQueues, KeepsLittleOfMessagesThatAreNeverFinishedAndGivesItBack) {

@@ -42,6 +42,9 @@ constexpr std::size_t backlogThatCloses = 4 << 20;
 // What all peers together have not yet taken. Beyond it, a peer that holds more than its share of it, and
 // more than an honest peer would, is closed: it is the one that does not read.
 constexpr std::size_t totalThatCloses = 48 << 20;
+// Beyond it, those who pay for more than their share of it wait with their requests: every packet queued is
+// walked over each time the peers are sent to, so a long queue costs the server's time as well as its memory.
+constexpr std::size_t totalThatMakesWait = 8 << 20;
 // More than an honest peer ever holds, even while it is sent the replay of a full room.
 constexpr std::size_t backlogOfNoHonestPeer = 2 << 20;
 // What has arrived ahead of a missing packet, or as part of a message that is not yet whole.
@@ -331,6 +334,8 @@ public:
     }
 
     std::size_t Held() const { return totalBacklog + waitingBytes; }
+    bool IsFull() const { return totalBacklog > totalThatMakesWait; }
+    std::size_t Share() const { return totalThatMakesWait / std::max<std::size_t>(peers.size(), 1); }
     std::size_t TakeLargestHeld() { return std::exchange(largestHeld, Held()); }
 
     void Close(ENetPeer& peer, DisconnectCause cause) {
@@ -547,6 +552,14 @@ void Transport::Send(PeerId peer, ByteView bytes, Delivery delivery) {
 
 std::size_t Transport::QueuedBytes() const {
     return host->Held();
+}
+
+bool Transport::IsQueueFull() const {
+    return host->IsFull();
+}
+
+std::size_t Transport::ShareOfQueue() const {
+    return host->Share();
 }
 
 std::size_t Transport::TakeLargestQueue() {

@@ -55,6 +55,10 @@ public:
     /// What the peers have not yet taken, counting an overhead for each packet, and what has arrived from
     /// them and waits for the rest of a message or for a missing packet.
     std::size_t QueuedBytes() const;
+    /// Whether what all peers have not yet taken is beyond the bound of all queues together.
+    bool IsQueueFull() const;
+    /// Of that bound, in bytes: an equal part for each peer.
+    std::size_t ShareOfQueue() const;
     /// The most that was queued since the last call.
     std::size_t TakeLargestQueue();
     /// No further event comes from that peer.

@@ -19,6 +19,11 @@ public:
         return true;
     }
 
+    /// Of the savings for a burst, what is spent as of `now`.
+    double Spent(double now) const {
+        return burst - std::min(saved + (now - countedUntil) * perSecond, burst);
+    }
+
 private:
     double perSecond;
     double burst;

@@ -23,6 +23,10 @@ constexpr auto gatheringPause = 1ms;
 
 constexpr double secondsBetweenChecksOfOutsiders = 1.0;
 
+// Of the requests that wait for room in the send queue: more than a client sends while its pings go
+// unanswered for seconds.
+constexpr std::size_t heldBytesPerPeer = 16 * NetLimits::requestBytes;
+
 // The allocator keeps the pages of a queue that has drained, unless it is asked to give them back.
 constexpr double secondsBetweenTrims = 2.0;
 constexpr std::size_t drainWorthTrimming = 1 << 20;
@@ -78,7 +82,11 @@ void Server::Send(PeerId peer, ByteView bytes, Delivery delivery) {
 
 void Server::Relay(const TransportEvent& event) {
     if (event.delivery == Delivery::Reliable) {
-        service.Receive(event.peer, event.bytes, event.delivery);
+        if (held.contains(event.peer) || MustWait(event.peer)) {
+            Hold(event);
+        } else {
+            service.Receive(event.peer, event.bytes, event.delivery);
+        }
         return;
     }
     if (relays.MayRelay(event.peer, SteadySeconds())) {
@@ -86,6 +94,38 @@ void Server::Relay(const TransportEvent& event) {
         service.Receive(event.peer, event.bytes, event.delivery);
         relays.Charge(event.peer, std::exchange(copies, 0));
         streaming = 0;
+    }
+}
+
+/// The bound of all send queues together is shared among those who pay for what is sent: a crowd that each
+/// spends its burst at once gets no more of it together than its share, and waits for the rest, while an
+/// honest player, who spends little, goes on as before.
+bool Server::MustWait(PeerId peer) const {
+    return transport->IsQueueFull() &&
+           service.SpentOfRequests(peer) > static_cast<double>(transport->ShareOfQueue());
+}
+
+void Server::Hold(const TransportEvent& event) {
+    Waiting& waiting = held[event.peer];
+    waiting.bytes += event.bytes.size();
+    if (waiting.bytes > heldBytesPerPeer) {
+        held.erase(event.peer);
+        service.Dismiss(event.peer, "sent too much while the server's queue was full");
+        return;
+    }
+    waiting.requests.push_back(event.bytes);
+}
+
+void Server::ReleaseHeld() {
+    for (auto entry = held.begin(); entry != held.end();) {
+        auto& [peer, waiting] = *entry;
+        while (!waiting.requests.empty() && service.IsGuest(peer) && !MustWait(peer)) {
+            const Bytes request = std::move(waiting.requests.front());
+            waiting.requests.pop_front();
+            waiting.bytes -= request.size();
+            service.Receive(peer, request, Delivery::Reliable);
+        }
+        entry = waiting.requests.empty() || !service.IsGuest(peer) ? held.erase(entry) : std::next(entry);
     }
 }
 
@@ -128,6 +168,7 @@ void Server::ReturnMemory() {
 void Server::Serve() {
     const std::vector<TransportEvent> events = transport->Poll(idleWait);
     service.SetTime(SteadySeconds() - startedAt);
+    ReleaseHeld();
     for (const TransportEvent& event : events) {
         switch (event.kind) {
             case TransportEvent::Kind::Connected:
@@ -135,7 +176,10 @@ void Server::Serve() {
                 outsiders[event.peer] = {.since = SteadySeconds()};
                 break;
             case TransportEvent::Kind::Received: Relay(event); break;
-            case TransportEvent::Kind::Closed: service.Disconnect(event.peer, event.cause); break;
+            case TransportEvent::Kind::Closed:
+                held.erase(event.peer);
+                service.Disconnect(event.peer, event.cause);
+                break;
         }
     }
     service.Publish();

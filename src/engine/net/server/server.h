@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <functional>
 
 #include "engine/net/protocol/transport.h"
@@ -43,6 +44,9 @@ private:
     void ReturnMemory();
     void LetGoOfOutsiders();
     void Relay(const TransportEvent& event);
+    bool MustWait(PeerId peer) const;
+    void Hold(const TransportEvent& event);
+    void ReleaseHeld();
 
     void Send(PeerId peer, ByteView bytes, Delivery delivery) override;
     void Close(PeerId peer, DisconnectCause cause) override { transport->Close(peer, cause); }
@@ -58,6 +62,13 @@ private:
     };
     /// Of each guest, since when it has been in neither the lobby nor a room.
     std::unordered_map<PeerId, Outside> outsiders;
+    struct Waiting {
+        std::deque<Bytes> requests;
+        std::size_t bytes = 0;
+    };
+    /// The reliable requests of those who have spent more than their share of a full send queue, in the order
+    /// in which they came, until it has room.
+    std::unordered_map<PeerId, Waiting> held;
     RelayPacer relays;
     PeerId streaming = 0;  ///< Whose unreliable update is being relayed.
     int copies = 0;        ///< Of it.

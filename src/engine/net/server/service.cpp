@@ -106,6 +106,11 @@ bool Service::IsPlaced(PeerId peer) const {
     return found != guests.end() && (found->second.room != nullptr || lobby.Has(peer));
 }
 
+double Service::SpentOfRequests(PeerId peer) const {
+    const auto found = guests.find(peer);
+    return found != guests.end() ? found->second.requests.Spent(now) : 0.0;
+}
+
 void Service::Dismiss(PeerId peer, std::string_view reason) {
     if (const auto found = guests.find(peer); found != guests.end()) {
         ReportRefusal(found->second, fmt::format("was dropped: {}", reason));

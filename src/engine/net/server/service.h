@@ -18,6 +18,8 @@ public:
 
     int PlayerCount() const { return Count(guests); }
     bool IsGuest(PeerId peer) const { return guests.contains(peer); }
+    /// Of a guest's burst of requests, in bytes; 0 for one that is not a guest.
+    double SpentOfRequests(PeerId peer) const;
     /// In the lobby or a room.
     bool IsPlaced(PeerId peer) const;
     /// Of every room's objects and buffered calls, as they are counted against their senders.
