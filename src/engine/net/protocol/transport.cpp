@@ -31,9 +31,11 @@ constexpr std::size_t backlogThatCloses = 4 << 20;
 // What all peers together have not yet taken. Beyond it, a peer that holds more than its share of it, and
 // more than an honest peer would, is closed: it is the one that does not read.
 constexpr std::size_t totalThatCloses = 48 << 20;
-// Beyond it, those who pay for more than their share of it wait with their requests: every packet queued is
-// walked over each time the peers are sent to, so a long queue costs the server's time as well as its memory.
-constexpr std::size_t totalThatMakesWait = 8 << 20;
+// Beyond it, those who pay for more than their share of it wait with their requests. ENet finds the packet
+// that an acknowledgement names by walking the peer's packets in flight, and a retransmission's by walking
+// its queue too, so a long queue costs the server's time as well as its memory: a crowd's burst that 4 MiB
+// let through held an honest ping up for 100 ms.
+constexpr std::size_t totalThatMakesWait = 2 << 20;
 // More than an honest peer ever holds, even while it is sent the replay of a full room.
 constexpr std::size_t backlogOfNoHonestPeer = 2 << 20;
 // What has arrived ahead of a missing packet, or as part of a message that is not yet whole.
