@@ -152,7 +152,10 @@ TEST(ServerQueues, KeepsTheQueueOfAllPeersWithinItsBoundWhenACrowdThatReadsSpend
         std::this_thread::sleep_for(50ms);
     }
     crowd.Stop();
-    EXPECT_LT(most - before, mostMiB);
+    if (freedMemoryIsReturned) {
+        // Every packet is freed once it is taken, so the sanitizer's allocator would keep them all.
+        EXPECT_LT(most - before, mostMiB);
+    }
     EXPECT_EQ(crowd.StillConnected(), crowd.Size());
     pair.ExpectUnharmed();
 }
