@@ -129,16 +129,24 @@ Crowds ChurnThroughTheHonestRoom(const NetAddress& server, int addresses) {
     return crowds;
 }
 
+/// Each holds a room of its own, named after `prefix`, that lists a property of so many bytes, and does
+/// nothing more.
+std::unique_ptr<HostileCrowd> HoldersOfListedRooms(const NetAddress& server, int count, int addresses,
+                                                   std::string_view prefix, std::size_t propertyBytes) {
+    const RoomOptions listed = Listed({{"scene", std::string(propertyBytes, 'x')}});
+    auto holders = InRooms(server, count, addresses, [&](int index) {
+        return EnterRoom{Mode::Create, fmt::format("{} {}", prefix, index), listed};
+    });
+    holders->Start([](Intruder&, int) {});
+    return holders;
+}
+
 /// 100 rooms with a 1 KiB listed property, and 100 others that ask for the room list 30 times and then read
 /// once a second.
 Crowds SlowReaders(const NetAddress& server, int addresses) {
     constexpr int asked = 30;
     Crowds crowds;
-    const RoomOptions listed = Listed({{"scene", std::string(1000, 'x')}});
-    crowds.push_back(InRooms(server, 100, addresses, [&](int index) {
-        return EnterRoom{Mode::Create, fmt::format("Hold {}", index), listed};
-    }));
-    crowds.back()->Start([](Intruder&, int) {});
+    crowds.push_back(HoldersOfListedRooms(server, 100, addresses, "Hold", 1000));
     crowds.push_back(Welcomed(server, 100, addresses));
     crowds.back()->Start(AskingForTheList(asked), 1.0);
     return crowds;
@@ -166,11 +174,7 @@ Crowds Idlers(const NetAddress& server, int addresses) {
 /// 600 rooms that each list a 960-byte property; 100 players enter the lobby, and come back a second later.
 Crowds ListedRooms(const NetAddress& server, int addresses) {
     Crowds crowds;
-    const RoomOptions listed = Listed({{"scene", std::string(950, 'x')}});
-    crowds.push_back(InRooms(server, 600, addresses, [&](int index) {
-        return EnterRoom{Mode::Create, fmt::format("Listed {}", index), listed};
-    }));
-    crowds.back()->Start([](Intruder&, int) {});
+    crowds.push_back(HoldersOfListedRooms(server, 600, addresses, "Listed", 950));
     crowds.push_back(Welcomed(server, 100, addresses));
     crowds.back()->Start(EverySoOften(1.0, [](Intruder& intruder, int) {
         intruder.TrySend(ExitLobby{});
