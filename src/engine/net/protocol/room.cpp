@@ -23,6 +23,7 @@ std::string_view NameOf(DisconnectCause cause) {
         case DisconnectCause::ServerShutDown: return "ServerShutDown";
         case DisconnectCause::DroppedByServer: return "DroppedByServer";
         case DisconnectCause::InvalidData: return "InvalidData";
+        case DisconnectCause::TooManyConnectionsFromAddress: return "TooManyConnectionsFromAddress";
         case DisconnectCause::ConnectionLost: break;
     }
     return "ConnectionLost";

@@ -47,6 +47,8 @@ enum class DisconnectCause : std::uint8_t {
     ServerShutDown,
     DroppedByServer,
     InvalidData,
+    /// The server already holds as many connections from the caller's address as it allows.
+    TooManyConnectionsFromAddress,
 };
 
 std::string_view NameOf(JoinFailure failure);

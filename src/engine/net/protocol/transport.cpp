@@ -60,7 +60,7 @@ NetAddress FromSocketAddress(const ENetAddress& address) {
 }
 
 DisconnectCause ToCause(enet_uint32 code) {
-    const bool known = code <= static_cast<enet_uint32>(DisconnectCause::InvalidData);
+    const bool known = code <= static_cast<enet_uint32>(DisconnectCause::TooManyConnectionsFromAddress);
     return known ? static_cast<DisconnectCause>(code) : DisconnectCause::ConnectionLost;
 }
 
