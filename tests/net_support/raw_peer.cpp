@@ -123,6 +123,29 @@ void RawPeer::SendUnfinished(int count, std::size_t bytes) {
     }
 }
 
+void RawPeer::KnockShort(int count) {
+    for (int i = 0; i < count; ++i) {
+        Writer datagram;
+        datagram.U16(noPeer).U8(connect | acknowledged).U8(handshakeChannel).U16(1).U16(0);
+        SendDatagram(datagram.bytes);
+    }
+}
+
+void RawPeer::SendFirstFragments(int count, std::size_t bytes) {
+    // A message of one-byte fragments, of which only the first comes: the receiver keeps room for all of it.
+    constexpr std::uint16_t pieceBytes = 1;
+    // Without a time in the header, the receiver takes only the first of the commands that want an answer.
+    Writer datagram;
+    datagram.U16(static_cast<std::uint16_t>(peerAtServer | session << sessionShift | hasSentTime)).U16(0);
+    for (int message = 0; message < count; ++message) {
+        const std::uint16_t start = nextSequence++;
+        datagram.U8(fragment | acknowledged).U8(0).U16(start);
+        datagram.U16(start).U16(pieceBytes).U32(static_cast<std::uint32_t>(bytes)).U32(0);
+        datagram.U32(static_cast<std::uint32_t>(bytes)).U32(0).Fill(pieceBytes);
+    }
+    SendDatagram(datagram.bytes);
+}
+
 void RawPeer::SendDatagram(const std::string& datagram) const {
     sockaddr_in to{
         .sin_family = AF_INET, .sin_port = htons(serverPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};

@@ -26,6 +26,11 @@ public:
     bool Enter();
     /// Once in, starts `count` reliable messages of `bytes` each and sends all their fragments but the last.
     void SendUnfinished(int count, std::size_t bytes);
+    /// Sends `count` connect commands cut to their first eight bytes, which no transport can take for one.
+    void KnockShort(int count);
+    /// Once in, sends one datagram that starts `count` reliable messages of `bytes` each, with the shortest
+    /// first fragment of each.
+    void SendFirstFragments(int count, std::size_t bytes);
 
 private:
     void SendDatagram(const std::string& datagram) const;
