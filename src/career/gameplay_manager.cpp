@@ -3,6 +3,7 @@
 #include "career/api.h"
 #include "career/career_assets.h"
 #include "career/saved_progress.h"
+#include "career/start_spots.h"
 #include "engine/audio/listener.h"
 #include "engine/core/log.h"
 #include "engine/net/client/network.h"
@@ -74,7 +75,9 @@ void ZK_GameplayManager::SpawnPlayerOffline() {
 void ZK_GameplayManager::SpawnPlayerOnline() {
     Log::Info("Spawning player");
     const Template& car = ZK_PlayerCars::Instance().playerCars.at(selectedPlayerCarIndex).car;
-    const Pose start = SpawnPoseOf(Network::LocalPlayer().number);
+    const int spot = StartSpotOf(Network::LocalPlayer().number, Network::Players(), Count(spawnPoints) - 1);
+    Network::SetPlayerProperties({{std::string(startSpotKey), spot}});
+    const Pose start = SpawnPoseOf(spot);
     const std::string path = std::string(ZK_PlayerCars::templateFolder) + car.Name();
     if (const SceneObject* copy = Network::Spawn(path, start.position, start.rotation)) {
         currentPlayerCar = copy->Get<VKTA_CarController>();
@@ -83,8 +86,8 @@ void ZK_GameplayManager::SpawnPlayerOnline() {
     }
 }
 
-Pose ZK_GameplayManager::SpawnPoseOf(int playerNumber) const {
-    return spawnPoints.at(ClampInt(playerNumber, 0, Count(spawnPoints) - 1))->WorldPose();
+Pose ZK_GameplayManager::SpawnPoseOf(int spot) const {
+    return spawnPoints.at(ClampInt(spot, 0, Count(spawnPoints) - 1))->WorldPose();
 }
 
 void ZK_GameplayManager::AnnounceSpawn() {
@@ -161,6 +164,8 @@ void ZK_GameplayManager::Quit() {
 }
 
 void ZK_GameplayManager::OnLeftRoom() {
+    // The start is the room's to give again, and another room's players know nothing of it.
+    Network::SetPlayerProperties({{std::string(startSpotKey), 0}});
     Network::LoadLevel(mainMenuSceneIndex);
 }
 

@@ -42,8 +42,8 @@ public:
     void StartGame();
     void SpawnPlayerOffline();
     void SpawnPlayerOnline();
-    /// Player numbers count from 1; 0 is the spot for playing alone. Numbers beyond the last spot share it.
-    Pose SpawnPoseOf(int playerNumber) const;
+    /// 0 is the start for playing alone; a room's players take theirs from 1 on.
+    Pose SpawnPoseOf(int spot) const;
     void FinishRace();
     /// Pauses or resumes. Time and sound stop only offline.
     void Pause();
