@@ -34,11 +34,15 @@ protected:
         Press("ShowRooms");
     }
 
-    /// Tells the lobby's list when the client enters it, and nothing else.
+    /// Tells the lobby's list when the client enters it, and `entry` when it asks for a room.
     net::HostileServer hostile{[this](const net::Request& request) {
+        if (std::holds_alternative<net::EnterRoom>(request)) {
+            return entry;
+        }
         return std::holds_alternative<net::EnterLobby>(request) ? lobby : std::vector<net::Notice>{};
     }};
     std::vector<net::Notice> lobby;
+    std::vector<net::Notice> entry;
 };
 
 TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineAndCountsShowAsTheyAreInEitherLobby) {
@@ -136,6 +140,19 @@ TEST_F(HostileLobbyTest, ARoomThatNeverAnswersIsGivenUpOnWithAMessageOrAtEscape)
         EXPECT_TRUE(IsShown("LoginPanel")) << control;
         EXPECT_EQ(Network::State(), ClientState::Disconnected) << control;
     }
+}
+
+// The row leaves the lobby on its way into the room, and a server drops a player who stays nowhere.
+TEST_F(HostileLobbyTest, AJoinFromTheListThatIsRefusedLeadsBackIntoTheLobby) {
+    lobby = {net::LobbyEntered{}, net::RoomList{true, 4, 1, {Listed("Dock", 3, 4)}}};
+    entry = {net::RoomRefused{JoinFailure::RoomFull}};
+    ShowRooms();
+    const std::vector<std::string> toasts = Texts("ToastText");
+    Press("JoinRoom");
+    EXPECT_EQ(Network::State(), ClientState::InLobby);
+    EXPECT_EQ(Text("ConnectionStatus"), "Connection Status: InLobby");
+    EXPECT_TRUE(IsShown("SelectionPanel"));
+    EXPECT_EQ(Texts("ToastText"), toasts);
 }
 
 }  // namespace
