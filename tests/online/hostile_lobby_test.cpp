@@ -155,5 +155,18 @@ TEST_F(HostileLobbyTest, AJoinFromTheListThatIsRefusedLeadsBackIntoTheLobby) {
     EXPECT_EQ(Texts("ToastText"), toasts);
 }
 
+TEST_F(HostileLobbyTest, AServerThatHoldsTooManyConnectionsFromTheAddressSaysSoAndLeavesThePlayerOffline) {
+    hostile.RefuseWith(DisconnectCause::TooManyConnectionsFromAddress);
+    Open("MainMenu");
+    FindComponent<ZK_MainMenuManager>()->SelectScene(harbour);
+    Fill("Nickname", "Me");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Press("Login");
+        ASSERT_TRUE(WaitUntil([] { return IsShown("LoginPanel"); })) << attempt;
+        EXPECT_EQ(Text("ToastText"), "Disconnected from server! Reason: TooManyConnectionsFromAddress");
+        EXPECT_EQ(Network::State(), ClientState::Disconnected);
+    }
+}
+
 }  // namespace
 }  // namespace driftline
