@@ -160,6 +160,8 @@ void ZK_GameplayManager::Quit() {
     // After a lost connection there is no room to leave, and no callback would lead back to the menu.
     if (offlineMode || !Network::LeaveRoom()) {
         Scenes::Load(mainMenuSceneIndex);
+    } else {
+        leaving = true;
     }
 }
 
@@ -171,6 +173,13 @@ void ZK_GameplayManager::OnLeftRoom() {
 
 void ZK_GameplayManager::OnLeftLobby() {
     Network::LoadLevel(mainMenuSceneIndex);
+}
+
+// A server that never lets go of the room ends the connection, and no left-room callback will come.
+void ZK_GameplayManager::OnDisconnected(DisconnectCause /*cause*/) {
+    if (leaving) {
+        Scenes::Load(mainMenuSceneIndex);
+    }
 }
 
 void ZK_GameplayManager::NetworkPlayerSpawned(int viewID) {

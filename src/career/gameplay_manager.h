@@ -62,6 +62,7 @@ private:
     void OnFrame() override;
     void OnLeftRoom() override;
     void OnLeftLobby() override;
+    void OnDisconnected(DisconnectCause cause) override;
 
     void ReturnToMenu(std::string_view reason);
     void AnnounceSpawn();
@@ -70,6 +71,7 @@ private:
     void Rank();
 
     static inline Ref<ZK_GameplayManager> instance;
+    bool leaving = false;  ///< The player has asked for the menu, and waits for the room to let go.
 };
 
 }  // namespace driftline

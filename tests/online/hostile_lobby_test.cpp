@@ -2,12 +2,15 @@
 
 #include <set>
 
+#include "career/gameplay_manager.h"
 #include "career/main_menu_manager.h"
+#include "career/saved_progress.h"
 #include "engine/net/client/service_settings.h"
 #include "engine/net/protocol/room_kind.h"
 #include "net_support/hostile_server.h"
 #include "online/online_test.h"
 #include "online/vehicle/sample_rooms.h"
+#include "vehicle/car_controller.h"
 
 // The career's online menu, against a server that lists whatever it likes.
 namespace driftline {
@@ -166,6 +169,47 @@ TEST_F(HostileLobbyTest, AServerThatHoldsTooManyConnectionsFromTheAddressSaysSoA
         EXPECT_EQ(Text("ToastText"), "Disconnected from server! Reason: TooManyConnectionsFromAddress");
         EXPECT_EQ(Network::State(), ClientState::Disconnected);
     }
+}
+
+// The server takes the request to leave the room, or to enter the lobby, and never answers it.
+TEST_F(HostileLobbyTest, AServerThatNeverLetsGoIsLeftAndThePlayerGoesOnAlone) {
+    const RoomInfo dock = Listed("Dock", 2, 4);
+    lobby = {net::LobbyEntered{}, net::RoomList{true, 2, 1, {dock}}};
+    entry = {net::RoomEntered{false, 2, harbour, dock, {{1, "Host"}, {2, "Me"}}}};
+    ShowRooms();
+    Press("RandomRoom");
+    ASSERT_EQ(Scenes::ActiveName(), "Harbour");
+    RunFrames(5);
+    Press("Pause");
+    Press("MainMenu");
+    EXPECT_EQ(Network::State(), ClientState::LeavingRoom);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 15.0f));
+    RunFrames(3);
+    EXPECT_EQ(Network::State(), ClientState::Disconnected);
+    EXPECT_EQ(log.Take("did not answer"), 1);
+
+    FindComponent<ZK_MainMenuManager>()->SelectScene(harbour);
+    Press("DriveAlone");
+    ASSERT_EQ(Scenes::ActiveName(), "Harbour");
+    RunFrames(5);
+    EXPECT_FALSE(IsShown("OpenChat"));
+    Feed(KeyEvent{Key::W, true});
+    RunSeconds(2.0f);
+    EXPECT_GT(ZK_GameplayManager::Instance()->currentPlayerCar->physicalSpeed, 10.0f);
+    Feed(KeyEvent{Key::W, false});
+
+    saved::SetMultiplayer(true);
+    ShowRooms();
+    Press("RandomRoom");
+    EXPECT_EQ(Network::State(), ClientState::InRoom);
+    Network::Disconnect();
+    RunFrames();
+    lobby = {};
+    ShowRooms();
+    EXPECT_EQ(Network::State(), ClientState::JoiningLobby);
+    ASSERT_TRUE(RunUntil([] { return IsShown("LoginPanel"); }, 15.0f));
+    EXPECT_EQ(Network::State(), ClientState::Disconnected);
+    EXPECT_EQ(log.Take("did not answer"), 1);
 }
 
 }  // namespace
