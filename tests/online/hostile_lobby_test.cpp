@@ -48,7 +48,7 @@ protected:
     std::vector<net::Notice> entry;
 };
 
-TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineAndCountsShowAsTheyAreInEitherLobby) {
+TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineOrAsUnnamedAndCountsShowAsTheyAreInEitherLobby) {
     const auto careerLobby = [this] { ShowRooms(); };
     const auto samplesLobby = [this] {
         Open("VKTA_Scene_NetplayLobby");
@@ -60,7 +60,8 @@ TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineAndCountsShowAsTheyAreInEitherLob
     };
     for (const auto& [kind, open] : cases) {
         const RoomInfo listed[] = {Listed("Two\nLines\r", 300, 1000),
-                                   Listed("\x1b[2J\u202eWiped\u200b", 5, 3)};
+                                   Listed("\x1b[2J\u202eWiped\u200b", 5, 3),
+                                   Listed("\u200b\u2060\u200d", 1, 4)};
         net::RoomList list{true, 1300, 2, {}};
         for (const RoomInfo& room : listed) {
             list.rooms.push_back(room);
@@ -68,8 +69,8 @@ TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineAndCountsShowAsTheyAreInEitherLob
         }
         lobby = {net::LobbyEntered{}, list};
         open();
-        EXPECT_THAT(Texts("ListedRoom"), ElementsAre("[2JWiped", "TwoLines")) << kind;
-        EXPECT_THAT(Texts("ListedPlayers"), ElementsAre("5 / 3", "300 / 1000")) << kind;
+        EXPECT_THAT(Texts("ListedRoom"), ElementsAre("[2JWiped", "TwoLines", "Unnamed room")) << kind;
+        EXPECT_THAT(Texts("ListedPlayers"), ElementsAre("5 / 3", "300 / 1000", "1 / 4")) << kind;
         Network::Disconnect();
         RunFrames();
     }
