@@ -7,6 +7,7 @@
 #include "engine/audio/listener.h"
 #include "engine/core/log.h"
 #include "engine/net/client/network.h"
+#include "engine/net/protocol/view_id.h"
 #include "engine/scene/scenes.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/effects/lights.h"
@@ -117,6 +118,7 @@ Routine ZK_GameplayManager::LoadStats() {
 }
 
 void ZK_GameplayManager::OnFrame() {
+    DropRemovedCars();
     if (!raceStarted) {
         return;
     }
@@ -188,6 +190,33 @@ void ZK_GameplayManager::NetworkPlayerSpawned(int viewID) {
     if (player != nullptr && allNetworkPlayers.try_emplace(viewID, player).second) {
         allNetworkPlayersInOrder.push_back({player, player->SubTotalPoints()});
     }
+}
+
+// A player who starts afresh takes their car away and brings another, and one who does so in a flood would
+// otherwise leave a row for every car.
+void ZK_GameplayManager::DropRemovedCars() {
+    for (auto entry = allNetworkPlayers.begin(); entry != allNetworkPlayers.end();) {
+        if (!IsReplaced(entry->first)) {
+            ++entry;
+            continue;
+        }
+        const auto car = entry->second.Id();
+        std::erase_if(allNetworkPlayersInOrder,
+                      [car](const Standing& standing) { return standing.player.Id() == car; });
+        entry = allNetworkPlayers.erase(entry);
+    }
+}
+
+// The ids of one player's cars lie together and rise with each new car. A lost connection takes every other
+// player with it, so their last cars stay.
+bool ZK_GameplayManager::IsReplaced(int viewID) const {
+    if (allNetworkPlayers.at(viewID)) {
+        return false;
+    }
+    const int owner = net::ViewIds::OwnerOf(viewID);
+    const auto later = allNetworkPlayers.upper_bound(viewID);
+    const bool hasLaterCar = later != allNetworkPlayers.end() && net::ViewIds::OwnerOf(later->first) == owner;
+    return hasLaterCar || Network::FindPlayer(owner) != nullptr;
 }
 
 int ZK_GameplayManager::SortByTotalPoints(const Standing& p1, const Standing& p2) {

@@ -13,7 +13,8 @@ class ZK_GameplayManager : public NetworkComponent, public NetworkListener {
 public:
     enum class GameType { CountDown = 0, FreeRide = 1 };
 
-    /// A car in the ranking. It stays there with its last points after its player has left.
+    /// A car in the ranking. The last car of a player who has left stays there with its last points; a car
+    /// that went while its player stayed, or that its player replaced, leaves it.
     struct Standing {
         Ref<ZK_PlayerManager> player;
         float points = 0.0f;
@@ -69,6 +70,8 @@ private:
     Routine StartRace();
     Routine LoadStats();
     void Rank();
+    void DropRemovedCars();
+    bool IsReplaced(int viewID) const;
 
     static inline Ref<ZK_GameplayManager> instance;
     bool leaving = false;  ///< The player has asked for the menu, and waits for the room to let go.

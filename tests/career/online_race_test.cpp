@@ -229,5 +229,29 @@ TEST_F(OnlineRace, PointsBeyondAnyRaceFromAnotherPlayerStillAddUpToAFigure) {
     EXPECT_THAT(shown(RaceHud().allNetworkPlayerEndScores), Not(HasSubstr("inf")));
 }
 
+// A player who starts afresh takes their car away and brings another, and a hostile one does so in a flood;
+// some cars go before the frame that would give them a row.
+TEST_F(OnlineRace, TheStandingsHoldTheCarsThatArePresentAndTheLastCarOfAPlayerWhoLeft) {
+    const int race = FindObject("Race")->Get<NetworkView>()->ViewId();
+    int car = theirViewId;
+    for (int flood = 0; flood < 40; ++flood) {
+        other.Send(net::DestroyObject{car});
+        RunFrames(flood % 2);
+        car = other.Spawn("Player Cars/Target", {{20, 1, 30}});
+        other.Send(net::Call{race, "NetworkPlayerSpawned", {car}, true});
+        RunFrames(flood % 3);
+    }
+    RunFrames(3);
+    EXPECT_EQ(Race().allNetworkPlayers.size(), 2U);
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerScores), (std::vector<std::string>{"Ada", "Grace"}));
+    EXPECT_EQ(Count(RaceHud().networkPlayerScoreContent->Children()), 2);
+
+    other.Send(net::ExitRoom{});
+    RunFrames(3);
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerScores), (std::vector<std::string>{"Ada", "Grace"}));
+    EndTheRace();
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerEndScores), (std::vector<std::string>{"Ada", "Grace"}));
+}
+
 }  // namespace
 }  // namespace driftline
