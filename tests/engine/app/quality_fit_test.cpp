@@ -37,10 +37,11 @@ protected:
         return [this, high, medium] {
             ++frames;
             RunFrames();
-            const bool building = std::exchange(levelDrawn, Quality().Level()) != Quality().Level();
-            const double milliseconds = building                 ? (frames == 1 ? 800.0 : 200.0)
-                                        : Quality().Level() == 2 ? high
-                                                                 : medium;
+            double milliseconds = Quality().Level() == 2 ? high : medium;
+            // The first level drawn builds most of what the others share.
+            if (std::exchange(levelDrawn, Quality().Level()) != Quality().Level()) {
+                milliseconds = frames == 1 ? 800.0 : 200.0;
+            }
             seconds += milliseconds / 1000.0;
             return ShownFrame{.seconds = milliseconds / 1000.0};
         };
@@ -57,10 +58,11 @@ TEST_F(QualityFit, AFirstStartStoresTheHighestLevelThatKeepsPace) {
         double high, medium;
         int level, frames;
     } machines[] = {
-        {8.0, 5.0, 2, 43},   {16.0, 9.0, 2, 41},  // A display's own pace of 60 a second is enough.
-        {17.4, 12.0, 1, 81},                      // Close to 60 a second is not 60.
-        {27.0, 12.0, 1, 69},                      // Drawing in software on eight cores.
-        {40.0, 25.0, 0, 45},
+        {8.0, 5.0, 2, 43},    // Plenty to spare.
+        {16.0, 9.0, 2, 41},   // A display's own pace of 60 a second is enough.
+        {17.4, 12.0, 1, 81},  // Close to 60 a second is not 60.
+        {27.0, 12.0, 1, 69},  // Drawing in software on eight cores.
+        {42.0, 26.0, 0, 45},
     };
     for (const auto& machine : machines) {
         SCOPED_TRACE(fmt::format("{} ms at High, {} ms at Medium", machine.high, machine.medium));
