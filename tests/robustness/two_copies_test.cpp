@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/store/temporary_folder.h"
 #include "robustness/saved_game.h"
+#include "support/file_faults.h"
 #include "vehicle/car_controller.h"
 
 namespace driftline {
@@ -125,11 +126,34 @@ protected:
     }
 
     void Start() {
+        StartWithoutSave();
+        Store().Open(folder);
+    }
+
+    void StartWithoutSave() {
         Restart();
         RegisterContent();
         RegisterTestTrack(ZK_GameplayManager::GameType::CountDown);
-        Store().Open(folder);
     }
+
+    /// Plays `play` in a copy of this process of its own, which ends with it.
+    template <class Play>
+    pid_t InCopy(Play play) {
+        const pid_t copy = fork();
+        if (copy == 0) {
+            play();
+            _exit(HasFailure() ? 1 : 0);
+        }
+        return copy;
+    }
+
+    static void AwaitEnd(pid_t copy) {
+        int status = 0;
+        waitpid(copy, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy failed on its way";
+    }
+
+    std::string SavePath() const { return folder + "/settings.db"; }
 
     /// The main menu, with the car of that template shown.
     Shopper InMenu(std::string_view car, std::function<void()> prepare, std::string_view click) {
@@ -236,5 +260,39 @@ TEST_F(TwoCopiesTest, CoinsBankedAtARacesEndAreNeverLost) {
     }
 }
 
+/// The coins with what they bought, at its price: what was banked, and no more.
+int Worth(const SavedGame& game) {
+    return Coins(game) + (game.contains("Target1Owned") ? 18000 : 0);
+}
+
+TEST_F(TwoCopiesTest, TwoCopiesThatStartWhileAnotherProgramHoldsTheLockBothBank) {
+    const TemporaryFolder round;
+    folder = round.Path();
+    Seed();
+    LockHolder third(SavePath());
+    third.Take();
+    const Signal opening;
+    std::vector<pid_t> copies;
+    for (const int coins : {1384, 1000}) {
+        copies.push_back(InCopy([&] {
+            StartWithoutSave();
+            opening.Give();
+            Store().Open(folder);
+            EXPECT_EQ(Store().TakeNotice(), "");
+            const Shopper race = Banking(coins);
+            race.prepare();
+            race.act();
+            RunFrames(3);
+        }));
+    }
+    opening.Await();
+    opening.Await();
+    // Both meet the lock as they open the file, and it passes soon after.
+    third.LetGoAfter(200);
+    for (const pid_t copy : copies) {
+        AwaitEnd(copy);
+    }
+    EXPECT_EQ(Worth(ReadSavedGame(folder)), startCoins + 2384);
+}
 }  // namespace
 }  // namespace driftline

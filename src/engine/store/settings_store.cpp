@@ -62,6 +62,11 @@ void SettingsStore::Open(const std::string& folder) {
         if (IsUnreadable(path)) {
             Log::Error("{} cannot be read ({}). Nothing will be saved in this run.", path, error.what());
             notice = fmt::format("The saved game at {} cannot be read. Progress will not be saved.", path);
+        } else if (const auto* fileError = dynamic_cast<const SettingsFileError*>(&error);
+                   fileError != nullptr && fileError->isLock) {
+            Log::Error("{} is held by another program ({}). Nothing will be saved in this run.", path,
+                       error.what());
+            notice = "Another program is using the saved game. Progress will not be saved.";
         } else {
             Log::Error("{} cannot be written ({}). Nothing will be saved in this run.", path, error.what());
             notice = "The data folder cannot be written. Progress will not be saved.";
@@ -88,7 +93,10 @@ void SettingsStore::LoadOrStartAfresh(const std::string& path) {
 void SettingsStore::Load(const std::string& path) {
     auto opened = std::make_unique<SettingsFile>(path, SettingsFile::Access::ReadWrite);
     values = opened->ReadAll();
-    opened->PrepareForFrames();
+    if (!opened->PrepareForFrames()) {
+        Log::Warning("{} was held by another program as the game started, so it keeps its older journal.",
+                     path);
+    }
     file = std::move(opened);
     *unsaved = {};
 }

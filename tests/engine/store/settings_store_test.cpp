@@ -12,6 +12,7 @@
 
 #include "engine/core/random.h"
 #include "engine/store/temporary_folder.h"
+#include "support/file_faults.h"
 #include "support/world_test.h"
 
 namespace driftline {
@@ -272,6 +273,45 @@ TEST_F(SettingsStoreTest, AStepReadsTheFileAsItIsAndIsUndoneWhenItCannotBeSaved)
 
     RunFrames();
     EXPECT_EQ(Query("SELECT value FROM settings WHERE key = 'volume'"), "4");
+}
+
+TEST_F(SettingsStoreTest, AStartThatMeetsALockOpensTheFileAndSavesOnceTheLockHasGone) {
+    const char* coins = "SELECT value FROM settings WHERE key = 'coins'";
+    const struct {
+        const char* name;
+        bool passesInTime;
+        const char* journal;
+    } cases[] = {
+        {"the lock passes while the game starts", true, "wal"},
+        {"the lock outlasts the start", false, "delete"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        // As another program leaves it: its changes go through a rollback journal.
+        std::filesystem::remove(path);
+        Query(
+            "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES ('coins', 100)");
+        LockHolder other(path);
+        other.Take();
+        if (c.passesInTime) {
+            other.LetGoAfter(300);
+        }
+        Store().Open(folder.Path());
+        EXPECT_EQ(Store().TakeNotice(), "");
+        EXPECT_EQ(log.Take("cannot be written"), 0);
+        EXPECT_EQ(Store().GetInt("coins"), 100);
+        Store().SetInt("coins", 40);
+        if (!c.passesInTime) {
+            RunFrames(3);
+            EXPECT_EQ(log.Take("cannot be saved"), 1);
+            other.LetGo();
+        }
+        RunSeconds(2);
+        EXPECT_EQ(Query(coins), "40");
+        EXPECT_EQ(Query("PRAGMA journal_mode"), c.journal);
+        Store().TakeNotice();
+    }
 }
 
 TEST_F(SettingsStoreTest, AKilledProcessNeverLeavesHalfAPair) {
