@@ -294,5 +294,73 @@ TEST_F(TwoCopiesTest, TwoCopiesThatStartWhileAnotherProgramHoldsTheLockBothBank)
     }
     EXPECT_EQ(Worth(ReadSavedGame(folder)), startCoins + 2384);
 }
+
+TEST_F(TwoCopiesTest, ABankThatWaitedForAnotherProgramsLockNeverMakesTheOtherCopysCarFree) {
+    const TemporaryFolder round;
+    folder = round.Path();
+    Seed();
+    LockHolder third(SavePath());
+    const Signal ready, raceEnds, banked, goOn, buy;
+    const pid_t racer = InCopy([&] {
+        Start();
+        const Shopper race = Banking(1384);
+        race.prepare();
+        ready.Give();
+        raceEnds.Await();
+        race.act();
+        banked.Give();
+        goOn.Await();
+        RunSeconds(1.5f);
+    });
+    const pid_t buyer = InCopy([&] {
+        Start();
+        const Shopper shop = BuyingCar("Target1");
+        shop.prepare();
+        ready.Give();
+        buy.Await();
+        shop.act();
+        RunFrames(3);
+    });
+    ready.Await();
+    ready.Await();
+    third.Take();
+    raceEnds.Give();
+    banked.Await();
+    third.LetGo();
+    buy.Give();
+    AwaitEnd(buyer);
+    goOn.Give();
+    AwaitEnd(racer);
+    const SavedGame game = ReadSavedGame(folder);
+    EXPECT_TRUE(game.contains("Target1Owned"));
+    EXPECT_EQ(Worth(game), startCoins + 1384);
+}
+
+TEST_F(TwoCopiesTest, ABankIsSavedWhenTheGameQuitsWhileAnotherProgramHoldsTheLock) {
+    const TemporaryFolder round;
+    folder = round.Path();
+    Seed();
+    LockHolder third(SavePath());
+    const Signal ready, raceEnds, banked;
+    const pid_t racer = InCopy([&] {
+        Start();
+        const Shopper race = Banking(1384);
+        race.prepare();
+        ready.Give();
+        raceEnds.Await();
+        race.act();
+        EXPECT_EQ(ZK_API::GetCurrency(), startCoins + 1384);
+        banked.Give();
+        Restart();
+    });
+    ready.Await();
+    third.Take();
+    raceEnds.Give();
+    banked.Await();
+    third.LetGoAfter(1500);
+    AwaitEnd(racer);
+    EXPECT_EQ(Worth(ReadSavedGame(folder)), startCoins + 1384);
+}
+
 }  // namespace
 }  // namespace driftline

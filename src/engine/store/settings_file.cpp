@@ -17,6 +17,8 @@ constexpr int patienceAtStartMs = 3000;
 constexpr int patienceInFrameMs = 20;
 // A purchase that cannot get the lock is refused, so it may wait out the other copy's commit.
 constexpr int patienceInStepMs = 1000;
+// The player has quit, and only a lock that lasts longer than this loses what is pending.
+constexpr int patienceAtEndMs = 3000;
 // Between tries to take a lock for which SQLite will not wait.
 constexpr auto pauseBetweenTries = std::chrono::milliseconds(5);
 
@@ -31,6 +33,15 @@ int Check(sqlite3* database, int result) {
     // A plain error means that our statements do not fit the file's table.
     const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     throw SettingsFileError(sqlite3_errmsg(database), isDamage, IsLock(result));
+}
+
+int MillisecondsOf(LockPatience patience) {
+    switch (patience) {
+        case LockPatience::Frame: return patienceInFrameMs;
+        case LockPatience::Step: return patienceInStepMs;
+        case LockPatience::End: return patienceAtEndMs;
+    }
+    return patienceInFrameMs;
 }
 
 class Statement {
@@ -93,15 +104,15 @@ private:
 };
 
 /// How long a lock is waited for while it lives, in place of a frame's patience.
-class Patience {
+class LongerPatience {
 public:
-    Patience(sqlite3* database, int milliseconds) : database(database) {
+    LongerPatience(sqlite3* database, int milliseconds) : database(database) {
         sqlite3_busy_timeout(database, milliseconds);
     }
 
-    Patience(const Patience&) = delete;
-    Patience& operator=(const Patience&) = delete;
-    ~Patience() { sqlite3_busy_timeout(database, patienceInFrameMs); }
+    LongerPatience(const LongerPatience&) = delete;
+    LongerPatience& operator=(const LongerPatience&) = delete;
+    ~LongerPatience() { sqlite3_busy_timeout(database, patienceInFrameMs); }
 
 private:
     sqlite3* database;
@@ -209,19 +220,8 @@ bool SettingsFile::SwitchToWriteAheadLog() {
     }
 }
 
-void SettingsFile::Write(const SettingsChanges& changes, const StringMap<StoredValue>& values) {
-    try {
-        Execute("BEGIN IMMEDIATE");
-        WriteRows(changes, values);
-        Execute("COMMIT");
-    } catch (const SettingsFileError&) {
-        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-}
-
-void SettingsFile::Transact(const std::function<void()>& step) {
-    const Patience patience(database.get(), patienceInStepMs);
+void SettingsFile::Transact(const std::function<void()>& step, LockPatience patience) {
+    const LongerPatience waiting(database.get(), MillisecondsOf(patience));
     try {
         // Immediate: the lock is taken before the first read, so nobody commits between the read and the
         // write.

@@ -50,11 +50,9 @@ public:
     /// Changes the file, so it comes only after the file has been read. False when another program held the
     /// file for all of the start's patience: the file then keeps its older journal for this run.
     bool PrepareForFrames();
-    /// All of it, or none.
-    void Write(const SettingsChanges& changes, const StringMap<StoredValue>& values);
-    /// Runs `step` while this connection alone may write, waiting a while for another that is writing. What
-    /// the step reads is the file as it is then, and what it writes commits with it, or nothing does.
-    void Transact(const std::function<void()>& step);
+    /// Runs `step` while this connection alone may write, waiting that long for another that is writing.
+    /// What the step reads is the file as it is then, and what it writes commits with it, or nothing does.
+    void Transact(const std::function<void()>& step, LockPatience patience);
     void WriteRows(const SettingsChanges& changes, const StringMap<StoredValue>& values);
 
 private:

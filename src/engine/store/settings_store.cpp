@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -14,6 +16,27 @@ namespace driftline {
 namespace {
 
 constexpr double secondsBetweenAttempts = 1.0;
+constexpr std::string_view cannotSaveNotice = "The game cannot be saved at the moment.";
+
+int ClampedToInt(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
+int IntIn(const StringMap<StoredValue>& values, const std::string& key, int fallback) {
+    const auto found = values.find(key);
+    const int* value = found != values.end() ? std::get_if<int>(&found->second) : nullptr;
+    return value != nullptr ? *value : fallback;
+}
+
+/// For the log: which of the changes are lost.
+std::string Describe(const SettingsChanges& changes) {
+    std::string text = changes.everythingDeleted ? "the deletion of everything" : "";
+    for (const std::string& key : changes.keys) {
+        text += (text.empty() ? "" : ", ") + key;
+    }
+    return text;
+}
 
 StringMap<StoredValue> WhatCanBeRead(const std::string& path) {
     try {
@@ -43,12 +66,18 @@ bool IsUnreadable(const std::string& path) {
 
 }  // namespace
 
+struct SettingsStore::Memory {
+    StringMap<StoredValue> values;
+    SettingsChanges unsaved;
+    StringMap<Addition> additions;
+};
+
 SettingsStore::SettingsStore() : unsaved(std::make_unique<SettingsChanges>()) {
     World::Current().AddHook(Stage::Store, [this] { CommitIfDue(); });
 }
 
 SettingsStore::~SettingsStore() {
-    Commit();
+    CommitAtEnd();
 }
 
 void SettingsStore::Open(const std::string& folder) {
@@ -99,6 +128,7 @@ void SettingsStore::Load(const std::string& path) {
     }
     file = std::move(opened);
     *unsaved = {};
+    additions.clear();
 }
 
 const StoredValue* SettingsStore::Find(std::string_view key) {
@@ -124,6 +154,11 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
 
 void SettingsStore::Set(std::string_view key, StoredValue value) {
     const StoredValue* current = Find(key);
+    // A value set outright replaces whatever was waiting to be added to it.
+    if (const auto waiting = additions.find(key); waiting != additions.end()) {
+        additions.erase(waiting);
+        unsaved->keys.emplace(key);
+    }
     if (current == nullptr || *current != value) {
         FindOrAdd(values, key) = std::move(value);
         unsaved->keys.emplace(key);
@@ -132,6 +167,9 @@ void SettingsStore::Set(std::string_view key, StoredValue value) {
 
 void SettingsStore::Delete(std::string_view key) {
     CatchUp();
+    if (const auto waiting = additions.find(key); waiting != additions.end()) {
+        additions.erase(waiting);
+    }
     if (const auto found = values.find(key); found != values.end()) {
         unsaved->keys.emplace(key);
         values.erase(found);
@@ -141,6 +179,29 @@ void SettingsStore::Delete(std::string_view key) {
 void SettingsStore::DeleteAll() {
     values.clear();
     *unsaved = {.everythingDeleted = true};
+    additions.clear();
+}
+
+void SettingsStore::AddInt(std::string_view key, std::int64_t amount, int fallback) {
+    const auto add = [&] { SetInt(key, ClampedToInt(GetInt(key, fallback) + amount)); };
+    if (!file || isInStep) {
+        add();
+        return;
+    }
+    const FlagUp inStep(isInStep);
+    Memory before = Remember();
+    try {
+        Save(LockPatience::Step, add);
+        return;
+    } catch (const SettingsFileError& error) {
+        Restore(std::move(before));
+        ReportFailedSave(error.what());
+    }
+    // Kept as an amount, for a later save to add to what the file holds by then.
+    const auto waiting = additions.find(key);
+    const std::int64_t waitingBefore = waiting != additions.end() ? waiting->second.amount : 0;
+    add();
+    FindOrAdd(additions, key) = {.amount = waitingBefore + amount, .fallback = fallback};
 }
 
 void SettingsStore::CatchUp() {
@@ -159,11 +220,18 @@ StringMap<StoredValue> SettingsStore::WithUnsavedChanges(StringMap<StoredValue> 
     }
     // What this copy changed since its last commit wins: it is saved over the other's at the frame's end.
     for (const std::string& key : unsaved->keys) {
+        if (additions.contains(key)) {
+            continue;
+        }
         if (const auto mine = values.find(key); mine != values.end()) {
             FindOrAdd(saved, key) = std::move(mine->second);
         } else {
             saved.erase(key);
         }
+    }
+    // An amount goes onto what the file holds now, which another copy may have changed since.
+    for (const auto& [key, addition] : additions) {
+        FindOrAdd(saved, key) = ClampedToInt(IntIn(saved, key, addition.fallback) + addition.amount);
     }
     return saved;
 }
@@ -175,23 +243,38 @@ bool SettingsStore::Transact(const std::function<void()>& step) {
         return true;
     }
     const FlagUp inStep(isInStep);
-    StringMap<StoredValue> valuesBefore = values;
-    SettingsChanges unsavedBefore = *unsaved;
+    Memory before = Remember();
     try {
-        file->Transact([&] {
-            values = WithUnsavedChanges(file->ReadAll());
-            step();
-            file->WriteRows(*unsaved, values);
-        });
-        *unsaved = {};
-        failing = false;
+        Save(LockPatience::Step, step);
         return true;
     } catch (const SettingsFileError& error) {
-        values = std::move(valuesBefore);
-        *unsaved = std::move(unsavedBefore);
+        Restore(std::move(before));
         ReportFailedSave(error.what());
         return false;
     }
+}
+
+SettingsStore::Memory SettingsStore::Remember() const {
+    return {.values = values, .unsaved = *unsaved, .additions = additions};
+}
+
+void SettingsStore::Restore(Memory memory) {
+    values = std::move(memory.values);
+    *unsaved = std::move(memory.unsaved);
+    additions = std::move(memory.additions);
+}
+
+void SettingsStore::Save(LockPatience patience, const std::function<void()>& step) {
+    file->Transact(
+        [&] {
+            values = WithUnsavedChanges(file->ReadAll());
+            step();
+            file->WriteRows(*unsaved, values);
+        },
+        patience);
+    *unsaved = {};
+    additions.clear();
+    failing = false;
 }
 
 std::string SettingsStore::TakeNotice() {
@@ -209,19 +292,29 @@ void SettingsStore::Commit() {
         return;
     }
     try {
-        file->Write(*unsaved, values);
-        *unsaved = {};
-        failing = false;
+        Save(LockPatience::Frame, [] {});
     } catch (const SettingsFileError& error) {
         nextAttempt = Time::PreciseUnscaledNow() + secondsBetweenAttempts;
         ReportFailedSave(error.what());
     }
 }
 
+void SettingsStore::CommitAtEnd() {
+    if (!file || unsaved->IsEmpty()) {
+        return;
+    }
+    try {
+        Save(LockPatience::End, [] {});
+    } catch (const SettingsFileError& error) {
+        Log::Error("The game ended before it could save ({}). These were not saved: {}.", error.what(),
+                   Describe(*unsaved));
+    }
+}
+
 void SettingsStore::ReportFailedSave(const std::string& reason) {
     if (!std::exchange(failing, true)) {
         Log::Error("The game cannot be saved ({}). It will keep trying.", reason);
-        notice = "The game cannot be saved at the moment.";
+        notice = cannotSaveNotice;
     }
 }
 

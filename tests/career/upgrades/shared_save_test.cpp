@@ -41,6 +41,12 @@ public:
         Execute("COMMIT");
     }
 
+    int Coins() { return Read("Currency"); }
+
+    /// Holds the write lock as a third program would, until `LetGo`.
+    void Lock() { Execute("BEGIN IMMEDIATE"); }
+    void LetGo() { Execute("ROLLBACK"); }
+
 private:
     void Execute(const std::string& sql) {
         ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
@@ -137,6 +143,21 @@ TEST_F(SharedSave, APurchaseOrABankingReadsTheBalanceThatTheOtherCopySavedInTheS
     RunFrames();
     EXPECT_EQ(Store().GetInt("Van(Clone)EngineLevel"), 1);
     EXPECT_EQ(ZK_API::GetCurrency(), startCoins - 12000 + 1384 - 2500);
+}
+
+TEST_F(SharedSave, ABankThatWaitedForTheLockIsAddedToTheBalanceThatTheFileHoldsWhenItIsSaved) {
+    other.Lock();
+    ZK_API::AddCurrency(1384);
+    ZK_API::ConsumeCurrency(384);
+    EXPECT_EQ(log.Take("cannot be saved"), 1);
+    // Meanwhile the player sees the balance with them.
+    EXPECT_EQ(Menu().playerCoins, startCoins + 1000);
+    other.LetGo();
+    other.Buy("Target1Owned", 1, 18000);
+    RunSeconds(1.5f);
+    EXPECT_EQ(other.Coins(), startCoins + 1000 - 18000);
+    EXPECT_EQ(ZK_API::GetCurrency(), other.Coins());
+    EXPECT_TRUE(Store().Has("Target1Owned"));
 }
 
 }  // namespace

@@ -314,6 +314,35 @@ TEST_F(SettingsStoreTest, AStartThatMeetsALockOpensTheFileAndSavesOnceTheLockHas
     }
 }
 
+TEST_F(SettingsStoreTest, AtTheEndWaitsForTheLockToSaveWhatIsPendingAndLogsWhatItCannot) {
+    const char* coins = "SELECT value FROM settings WHERE key = 'coins'";
+    Reopen();
+    Store().SetInt("coins", 100);
+    Restart();
+    const auto quitWhileLocked = [&](int coinsNow, const std::function<void(LockHolder&)>& atTheEnd) {
+        LockHolder other(path);
+        Store().Open(folder.Path());
+        other.Take();
+        Store().SetInt("coins", coinsNow);
+        Store().SetString("name", std::to_string(coinsNow));
+        RunFrames(3);
+        EXPECT_EQ(log.Take("cannot be saved"), 1);
+        atTheEnd(other);
+        other.LetGo();
+    };
+
+    quitWhileLocked(40, [&](LockHolder& other) {
+        other.LetGoAfter(1500);
+        Restart();
+    });
+    EXPECT_EQ(Query(coins), "40");
+    EXPECT_EQ(log.Take("not saved"), 0);
+
+    quitWhileLocked(7, [&](LockHolder&) { Restart(); });
+    EXPECT_EQ(Query(coins), "40");
+    EXPECT_EQ(log.Take("not saved: coins, name"), 1);
+}
+
 TEST_F(SettingsStoreTest, AKilledProcessNeverLeavesHalfAPair) {
     RandomSource random(7);
     int savedBefore = 0;
@@ -402,6 +431,8 @@ TEST_F(SettingsStoreTest, AFullOrReadOnlyFolderGivesOneMessageAndTheSavedProgres
         RunSeconds(3);
         const bool toldPlayer = !Store().TakeNotice().empty();
         Restart();
+        // Where the file could be opened, the end also logs what it could not save.
+        log.Take("were not saved");
         return std::tuple{coins, toldPlayer, log.Take("saved")};
     };
     const std::tuple expected{100, true, 1};
