@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -73,6 +76,43 @@ private:
     int orders[2] = {-1, -1};
     int replies[2] = {-1, -1};
     pid_t holder = -1;
+};
+
+/// A folder on a small disk of its own, which can be filled to the last byte and emptied again.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::string folder) : folder(std::move(folder)) {
+        std::filesystem::create_directories(this->folder);
+        mounted = mount("tmpfs", this->folder.c_str(), "tmpfs", 0, "size=2m") == 0;
+    }
+
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    ~SmallDisk() {
+        if (mounted) {
+            umount2(folder.c_str(), MNT_DETACH);
+        }
+    }
+
+    /// False where this process may not mount a disk.
+    bool IsMounted() const { return mounted; }
+    const std::string& Path() const { return folder; }
+
+    void Fill() const {
+        std::ofstream filler(Filler(), std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+
+    void MakeRoom() const { std::filesystem::remove(Filler()); }
+
+private:
+    std::string Filler() const { return folder + "/filler"; }
+
+    std::string folder;
+    bool mounted = false;
 };
 
 }  // namespace driftline

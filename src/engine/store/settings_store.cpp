@@ -249,8 +249,12 @@ bool SettingsStore::Transact(const std::function<void()>& step) {
         return true;
     } catch (const SettingsFileError& error) {
         Restore(std::move(before));
-        ReportFailedSave(error.what());
+        ReportRefusal(error.what());
         return false;
+    } catch (...) {
+        // The step's own fault: nothing of it stays, and its caller hears of it.
+        Restore(std::move(before));
+        throw;
     }
 }
 
@@ -316,6 +320,12 @@ void SettingsStore::ReportFailedSave(const std::string& reason) {
         Log::Error("The game cannot be saved ({}). It will keep trying.", reason);
         notice = cannotSaveNotice;
     }
+}
+
+void SettingsStore::ReportRefusal(const std::string& reason) {
+    ReportFailedSave(reason);
+    // The player asked for something and did not get it, so they hear of it every time.
+    notice = cannotSaveNotice;
 }
 
 }  // namespace driftline

@@ -58,8 +58,9 @@ public:
 
     /// Runs `step` as one step against the file: what it reads is the file as it is at that moment, with this
     /// copy's unsaved changes on top, and what it sets is saved with them before another copy can write.
-    /// False when the file cannot take it now: the step's changes are then undone, and the player is told.
-    /// Without a file the step plays in memory alone.
+    /// False when the file cannot take it now: the step's changes are then undone, and the player is told,
+    /// each time. They are undone too when the step throws, and the exception goes on. Without a file the
+    /// step plays in memory alone.
     bool Transact(const std::function<void()>& step);
 
     /// What the player should be told about a damaged file or a failed save, once; usually empty.
@@ -86,6 +87,7 @@ private:
     void Commit();
     void CommitAtEnd();
     void ReportFailedSave(const std::string& reason);
+    void ReportRefusal(const std::string& reason);
 
     StringMap<StoredValue> values;
     std::unique_ptr<SettingsFile> file;

@@ -275,6 +275,34 @@ TEST_F(SettingsStoreTest, AStepReadsTheFileAsItIsAndIsUndoneWhenItCannotBeSaved)
     EXPECT_EQ(Query("SELECT value FROM settings WHERE key = 'volume'"), "4");
 }
 
+TEST_F(SettingsStoreTest, AStepThatThrowsIsUndoneAndEachRefusalIsTold) {
+    const char* coins = "SELECT value FROM settings WHERE key = 'coins'";
+    Reopen();
+    Store().SetInt("coins", 100);
+    RunFrames();
+    const auto spend = [] { Store().SetInt("coins", Store().GetInt("coins") - 10); };
+
+    EXPECT_THROW(Store().Transact([&] {
+        spend();
+        throw std::logic_error("not a fault of the file");
+    }),
+                 std::logic_error);
+    EXPECT_EQ(Store().GetInt("coins"), 100);
+    {
+        const FullDisk fullDisk;
+        for (int refusal = 0; refusal < 2; ++refusal) {
+            EXPECT_FALSE(Store().Transact(spend));
+            EXPECT_EQ(Store().TakeNotice(), "The game cannot be saved at the moment.") << refusal;
+        }
+        EXPECT_EQ(Store().GetInt("coins"), 100);
+    }
+    EXPECT_EQ(log.Take("cannot be saved"), 1);
+    RunSeconds(2);
+    EXPECT_EQ(Query(coins), "100");
+    EXPECT_TRUE(Store().Transact(spend));
+    EXPECT_EQ(Query(coins), "90");
+}
+
 TEST_F(SettingsStoreTest, AStartThatMeetsALockOpensTheFileAndSavesOnceTheLockHasGone) {
     const char* coins = "SELECT value FROM settings WHERE key = 'coins'";
     const struct {
