@@ -58,12 +58,24 @@ void ZK_UIModificationUpgrade::OnEnable() {
 }
 
 void ZK_UIModificationUpgrade::OnFrame() {
+    FollowSavedLevel();
     fullyUpgraded = IsAtTopLevel();
     if (priceImage) {
         priceImage->SetEnabled(!fullyUpgraded);
     }
     if (priceLabel) {
         priceLabel->text = fullyUpgraded ? "UPGRADED" : std::to_string(upgradePrice);
+    }
+}
+
+// Another copy of the game may have bought a level since: the garage shows the one that the player would pay
+// to leave.
+void ZK_UIModificationUpgrade::FollowSavedLevel() const {
+    ZK_VehicleUpgrade_UpgradeManager* manager = applier ? applier->UpgradeManager() : nullptr;
+    UpgradeStage* stage = manager != nullptr ? StageOf(*manager) : nullptr;
+    if (stage != nullptr && !stage->HasSavedLevel()) {
+        stage->Initialize();
+        manager->CopyLevels();
     }
 }
 
