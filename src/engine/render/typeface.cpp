@@ -2,9 +2,11 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -21,6 +23,10 @@ constexpr float placeholderAdvance = 0.6f;
 constexpr float placeholderLeft = 0.075f;
 constexpr float placeholderWidth = 0.45f;
 constexpr float placeholderStroke = 0.07f;
+/// Of the face's stroke: a pictograph drawn in thinner lines is thickened to this. Any thicker, and the fine
+/// lines inside one, such as the fingers of a thumb, run together.
+constexpr float pictographStroke = 0.6f;
+
 /// By FontFace. Fontconfig falls back on another sans-serif font where these are missing.
 constexpr std::array fontPatterns{
     "Roboto,sans\\-serif:regular",
@@ -41,6 +47,36 @@ bool IsInvisible(char32_t character) {
     };
     return within(0x200B, 0x200F) || within(0x2060, 0x2064) || within(0xFE00, 0xFE0F) ||
            character == 0xFEFF || within(0xE0020, 0xE007F) || within(0xE0100, 0xE01EF);
+}
+
+/// Emoji and other pictographs. A font of outlines may draw them in thin lines, which look faint beside
+/// letters.
+bool IsPictograph(char32_t character) {
+    const auto within = [character](char32_t first, char32_t last) {
+        return character >= first && character <= last;
+    };
+    return within(0x2300, 0x23FF) || within(0x2600, 0x27BF) || within(0x2B00, 0x2BFF) ||
+           within(0x1F000, 0x1FAFF);
+}
+
+/// About how wide the outline's strokes are, in ems: a stroke's area is its width times its length, and
+/// its edge runs along both sides. Twice the area is the sum over the edge's segments of their cross
+/// products.
+float StrokeWidth(const FT_Outline& outline, float unitsPerEm) {
+    double doubleArea = 0.0;
+    double edge = 0.0;
+    int first = 0;
+    for (int contour = 0; contour < outline.n_contours; ++contour) {
+        const int last = outline.contours[contour];
+        for (int i = first; i <= last; ++i) {
+            const FT_Vector& from = outline.points[i];
+            const FT_Vector& to = outline.points[i == last ? first : i + 1];
+            doubleArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+            edge += std::hypot(static_cast<double>(to.x - from.x), static_cast<double>(to.y - from.y));
+        }
+        first = last + 1;
+    }
+    return edge > 0.0 ? static_cast<float>(std::abs(doubleArea) / edge / unitsPerEm) : 0.0f;
 }
 
 /// Of the lookups of the frame that is being drawn.
@@ -111,7 +147,13 @@ GlyphImage Typeface::Rasterise(char32_t character, int pixelSize) {
         return {};
     }
     const std::optional<Typeface*> source = FaceFor(character);
-    return source && *source != nullptr ? (*source)->RasteriseOwn(character, pixelSize) : Box(pixelSize);
+    if (!source || *source == nullptr) {
+        return Box(pixelSize);
+    }
+    // A pictograph from another font is thickened toward this face's strokes, to be as solid as the text.
+    const float strokeAtLeast =
+        *source != this && IsPictograph(character) ? Stroke() * pictographStroke : 0.0f;
+    return (*source)->RasteriseOwn(character, pixelSize, strokeAtLeast);
 }
 
 bool Typeface::ShowsAsBox(char32_t character) {
@@ -181,9 +223,29 @@ float Typeface::OwnAdvance(char32_t character) const {
     return static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
 }
 
-GlyphImage Typeface::RasteriseOwn(char32_t character, int pixelSize) {
+float Typeface::Stroke() {
+    if (!stroke) {
+        stroke = FT_Load_Char(face, U'o', FT_LOAD_NO_SCALE) == 0
+                     ? StrokeWidth(face->glyph->outline, static_cast<float>(face->units_per_EM))
+                     : 0.0f;
+    }
+    return *stroke;
+}
+
+GlyphImage Typeface::RasteriseOwn(char32_t character, int pixelSize, float strokeAtLeast) {
     if (FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0 ||
-        FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+        FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return {};
+    }
+    FT_Outline& outline = face->glyph->outline;
+    const float subpixelsPerEm = 64.0f * static_cast<float>(pixelSize);
+    const float thinner = strokeAtLeast - StrokeWidth(outline, subpixelsPerEm);
+    if (thinner > 0.0f) {
+        const auto widening = static_cast<FT_Pos>(std::lround(thinner * subpixelsPerEm));
+        FT_Outline_EmboldenXY(&outline, widening, widening);
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         return {};
     }
     const FT_Bitmap& bitmap = face->glyph->bitmap;

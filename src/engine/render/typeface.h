@@ -51,6 +51,7 @@ public:
     static GlyphImage Box(int pixelSize);
 
     float Advance(char32_t character);
+    /// A pictograph that another font draws in hairlines comes thickened, to be as solid as the letters.
     GlyphImage Rasterise(char32_t character, int pixelSize);
     /// Whether the character shows as the box, for good or until its turn.
     bool ShowsAsBox(char32_t character);
@@ -68,7 +69,10 @@ private:
     const FontChoices& Choices();
     static bool HasRoomThisFrame();
     float OwnAdvance(char32_t character) const;
-    GlyphImage RasteriseOwn(char32_t character, int pixelSize);
+    /// In ems: how wide the face draws its strokes.
+    float Stroke();
+    /// Thickened where its strokes are thinner than asked.
+    GlyphImage RasteriseOwn(char32_t character, int pixelSize, float strokeAtLeast = 0.0f);
 
     FT_LibraryRec_* library = nullptr;
     FT_FaceRec_* face = nullptr;
@@ -77,6 +81,7 @@ private:
     /// Only of characters that some font has, so that names of characters that none has leave no trace.
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<char32_t, Typeface*> facesFor;
+    std::optional<float> stroke;
 
     static inline std::int64_t lookupCount = 0;
 };

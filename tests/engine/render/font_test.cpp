@@ -88,6 +88,29 @@ TEST(Typeface, DrawsWhatTheMainFaceLacksFromAnotherFontOrAsAPlaceholder) {
     EXPECT_FALSE(HasInk(typeface.Rasterise(U'\uFE0F', size)));
 }
 
+/// How near its pixels come to full coverage, weighed by their ink: hairlines fall short.
+float Solidity(const GlyphImage& image) {
+    float ink = 0.0f;
+    float weighed = 0.0f;
+    for (const std::uint8_t alpha : image.coverage) {
+        ink += alpha / 255.0f;
+        weighed += alpha / 255.0f * (alpha / 255.0f);
+    }
+    return ink > 0.0f ? weighed / ink : 0.0f;
+}
+
+// The font that has emoji draws many of them in hairlines, which beside the letters of a name look faint.
+TEST(Typeface, DrawsPictographsAsSolidAsTheLetters) {
+    Typeface& typeface = Typeface::Of(FontFace::Medium);
+    for (const int size : {16, 22, 40}) {
+        const float letter = Solidity(typeface.Rasterise(U'o', size));
+        for (const char32_t pictograph : {U'\U0001F44D', U'\U0001F697', U'\U0001F389'}) {
+            EXPECT_GT(Solidity(typeface.Rasterise(pictograph, size)), 0.85f * letter)
+                << size << " px, " << static_cast<int>(pictograph);
+        }
+    }
+}
+
 // Anyone online may name themselves in characters that no font has, a new lot each time: they must swell
 // neither what the faces remember nor the atlas.
 TEST(Typeface, RemembersNothingOfCharactersThatNoFontHas) {
