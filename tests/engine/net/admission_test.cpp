@@ -109,6 +109,78 @@ TEST(Admission, MakesRoomForNewcomersAmongConnectionsThatEnterNeitherTheLobbyNor
     pair.ExpectUnharmed();
 }
 
+TEST(Admission, AnswersANewcomerAtOnceWhenTheOtherKnocksMadeNoConnection) {
+    // Datagrams that begin like a request for a connection but are too short to be one, 32 from each address
+    // in turn, after a real handshake that is never finished or none: as many in all as the handshakes that
+    // may be in flight, and one more.
+    constexpr int perAddress = 32;
+    const struct {
+        int unfinished;
+        int cutShort;
+    } knocks[] = {{0, 4 * perAddress + 1}, {1, 4 * perAddress - 1}};
+    for (const auto& [unfinished, cutShort] : knocks) {
+        SCOPED_TRACE(std::to_string(unfinished) + " unfinished and " + std::to_string(cutShort) +
+                     " cut short");
+        const auto server = BackgroundServer::Start({.listen = {.port = 0}});
+        const NetAddress address = server->Address();
+        std::vector<std::unique_ptr<RawPeer>> crowd;
+        for (int i = 0; i < 6; ++i) {
+            crowd.push_back(std::make_unique<RawPeer>(address, CrowdHost(i, 6)));
+        }
+        crowd[0]->Knock(unfinished);
+        for (int i = 0; i < cutShort; ++i) {
+            crowd[(unfinished + i) / perAddress]->KnockCutShort(1);
+        }
+        EXPECT_TRUE(crowd[5]->Enter());
+        EXPECT_EQ(NewcomerFails(address), std::nullopt);
+    }
+}
+
+TEST(Admission, AnswersNewcomersWhileHandshakesAreRenewedFromManyAddresses) {
+    constexpr int newcomers = 3;
+    const struct {
+        int addresses;
+        int knocks;
+        double period;
+    } crowds[] = {{198, 2, 0.4}, {64, 2, 0.4}};
+    const auto server = BackgroundServer::Start({.listen = {.port = 0}});
+    const NetAddress address = server->Address();
+    HonestPair pair(address);
+    for (const auto& [addresses, knocks, period] : crowds) {
+        SCOPED_TRACE(std::to_string(addresses) + " addresses");
+        const KnockingCrowd crowd(address, addresses, knocks, period);
+        for (int i = 0; i < 20; ++i) {
+            pair.Talk();
+            std::this_thread::sleep_for(50ms);
+        }
+        for (int i = 0; i < newcomers; ++i) {
+            EXPECT_EQ(NewcomerFails(address), std::nullopt) << "newcomer " << i;
+            pair.Talk();
+        }
+    }
+    pair.ExpectUnharmed();
+}
+
+/// Shakes hands itself, so that it can take its time.
+TEST(Admission, WaitsLongerForAHandshakeWhileTheDoorIsQuiet) {
+    constexpr double slowSeconds = 3.0;
+    const auto server = Transport::Listen({.host = "127.0.0.1", .port = 0}, 8, 4);
+    RawPeer slow({"127.0.0.1", server->Port()}, CrowdHost(0, 1));
+    slow.Knock(1);
+    const double answerAt = SteadySeconds() + slowSeconds;
+    while (SteadySeconds() < answerAt) {
+        EXPECT_THAT(server->Poll(10ms), testing::IsEmpty());
+    }
+    ASSERT_TRUE(slow.FinishHandshake());
+    std::vector<TransportEvent> events;
+    const double deadline = SteadySeconds() + 2.0;
+    while (events.empty() && SteadySeconds() < deadline) {
+        events = server->Poll(10ms);
+    }
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, TransportEvent::Kind::Connected);
+}
+
 std::optional<DisconnectCause> EndingWithin(RemotePlayer& player, double seconds) {
     const double deadline = SteadySeconds() + seconds;
     while (!player.Ending() && SteadySeconds() < deadline) {

@@ -189,11 +189,20 @@ private:
         Host* previous;
     };
 
-    /// ENet's hook for each datagram before it is handled: 1 discards it.
+    /// ENet's hook for each datagram before it is handled: 1 discards it. Nothing may be thrown through ENet,
+    /// so a datagram that the server has no memory to judge is discarded.
     static int ENET_CALLBACK Screen(ENetHost* enet, ENetEvent* /*event*/) {
+        try {
+            return ScreenDatagram(enet);
+        } catch (...) {
+            return 1;
+        }
+    }
+
+    static int ScreenDatagram(ENetHost* enet) {
         const std::span<const enet_uint8> datagram(enet->receivedData, enet->receivedDataLength);
-        if (IsHandshake(datagram)) {
-            return receiving->door->Admits(enet->receivedAddress.host, SteadySeconds()) ? 0 : 1;
+        if (const std::optional<Handshake> handshake = HandshakeIn(datagram)) {
+            return receiving->door->Admits(enet->receivedAddress, *handshake, SteadySeconds()) ? 0 : 1;
         }
         const std::optional<std::size_t> sender = SenderOf(datagram);
         const bool holdsEnough = sender && *sender < enet->peerCount &&
