@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -31,19 +32,28 @@ public:
     /// Until each connection is in, or has been turned away or has gone unanswered.
     void AwaitAnswers() const {
         const double deadline = SteadySeconds() + 10.0;
-        while (connected + closed < static_cast<int>(links.size()) && SteadySeconds() < deadline) {
+        while (connected + turnedAway < static_cast<int>(links.size()) && SteadySeconds() < deadline) {
             std::this_thread::sleep_for(10ms);
         }
     }
     int Open() const { return connected - closed; }
+    /// Of those that have been closed, after they were in or before.
+    int ClosedWith(DisconnectCause cause) const { return causes[static_cast<std::size_t>(cause)]; }
 
 private:
     void KeepAlive() {
+        std::vector<bool> in(links.size());
         while (!stop) {
-            for (const auto& link : links) {
-                for (const TransportEvent& event : link->Poll()) {
-                    connected += event.kind == TransportEvent::Kind::Connected ? 1 : 0;
-                    closed += event.kind == TransportEvent::Kind::Closed ? 1 : 0;
+            for (std::size_t i = 0; i < links.size(); ++i) {
+                for (const TransportEvent& event : links[i]->Poll()) {
+                    if (event.kind == TransportEvent::Kind::Connected) {
+                        in[i] = true;
+                        ++connected;
+                    } else if (event.kind == TransportEvent::Kind::Closed) {
+                        ++causes[static_cast<std::size_t>(event.cause)];
+                        ++(in[i] ? closed : turnedAway);
+                        in[i] = false;
+                    }
                 }
             }
             std::this_thread::sleep_for(5ms);
@@ -53,6 +63,8 @@ private:
     std::vector<std::unique_ptr<Transport>> links;
     std::atomic<int> connected = 0;
     std::atomic<int> closed = 0;
+    std::atomic<int> turnedAway = 0;
+    std::array<std::atomic<int>, 256> causes{};
     std::atomic<bool> stop = false;
     std::thread thread;
 };
@@ -158,6 +170,25 @@ TEST(Admission, AnswersNewcomersWhileHandshakesAreRenewedFromManyAddresses) {
             pair.Talk();
         }
     }
+    pair.ExpectUnharmed();
+}
+
+TEST(Admission, TellsConnectionsBeyondTheBoundOfTheirAddressWhyTheyAreRefused) {
+    constexpr int bound = 32;
+    constexpr int beyond = 2;
+    const auto server = BackgroundServer::Start({.listen = {.port = 0}, .connectionsPerAddress = bound});
+    const NetAddress address = server->Address();
+    HonestPair pair(address);
+    const IdleCrowd party(address, bound + beyond, 1);
+    party.AwaitAnswers();
+    EXPECT_EQ(party.ClosedWith(DisconnectCause::TooManyConnectionsFromAddress), beyond);
+    for (int i = 0; i < 20; ++i) {
+        pair.Talk();
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(party.Open(), bound);
+    const std::vector<std::string> reports = server->TakeReports();
+    EXPECT_THAT(reports, testing::Contains(testing::HasSubstr("TooManyConnectionsFromAddress")).Times(1));
     pair.ExpectUnharmed();
 }
 

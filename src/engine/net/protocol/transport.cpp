@@ -165,6 +165,19 @@ public:
         enet_peer_disconnect(&peer, static_cast<enet_uint32>(cause));
     }
 
+    std::vector<Refusal> TakeRefusals() {
+        std::vector<Refusal> taken;
+        if (!door) {
+            return taken;
+        }
+        for (const auto& [host, count] : door->TakeRefusals()) {
+            taken.push_back({.host = FromSocketAddress({.host = host}).host,
+                             .cause = DisconnectCause::TooManyConnectionsFromAddress,
+                             .count = count});
+        }
+        return taken;
+    }
+
     ENetHost* const enet;
 
 private:
@@ -395,6 +408,10 @@ std::size_t Transport::ShareOfQueue() const {
 
 std::size_t Transport::TakeLargestQueue() {
     return host->TakeLargestHeld();
+}
+
+std::vector<Refusal> Transport::TakeRefusals() {
+    return host->TakeRefusals();
 }
 
 void Transport::Flush() {

@@ -1,9 +1,12 @@
 #include "engine/net/protocol/detail/door.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+
+#include "engine/net/protocol/room.h"
 
 namespace driftline::net {
 namespace {
@@ -32,6 +35,12 @@ std::uint16_t BigEndianAt(std::span<const enet_uint8> datagram, std::size_t at) 
 
 std::uint32_t BigEndian32At(std::span<const enet_uint8> datagram, std::size_t at) {
     return static_cast<std::uint32_t>(BigEndianAt(datagram, at)) << 16 | BigEndianAt(datagram, at + 2);
+}
+
+void PutBigEndian(std::span<enet_uint8> datagram, std::size_t at, std::uint32_t value, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i) {
+        datagram[at + i] = static_cast<enet_uint8>(value >> (8 * (bytes - 1 - i)));
+    }
 }
 
 /// The first word of every datagram, which the caller has checked that it holds: the receiver's slot for the
@@ -129,8 +138,12 @@ bool Door::Admits(const ENetAddress& from, const Handshake& handshake, double no
         return false;
     }
     Knocks& knocks = addresses[from.host];
+    if (knocks.open >= connectionsPerAddress) {
+        Refuse(from, handshake);
+        return false;
+    }
     const bool tableIsFull = open >= static_cast<int>(enet.peerCount);
-    if (knocks.open >= connectionsPerAddress || knocks.handshakes >= handshakesPerAddress ||
+    if (knocks.handshakes >= handshakesPerAddress ||
         ((handshakes >= handshakesInAll || tableIsFull) && !MakeWayFor(from.host, now))) {
         return false;
     }
@@ -243,6 +256,23 @@ void Door::Cut(ENetPeer& peer, double now) {
     begun[peer.incomingPeerID] = {};
     ended[peer.address.host] = now;
     enet_peer_reset(&peer);
+}
+
+/// With a disconnect from the connection that the caller named, in a datagram no longer than its request, so
+/// that nobody can have the server send another more than was sent to it.
+void Door::Refuse(const ENetAddress& to, const Handshake& handshake) {
+    ++refusals[to.host];
+    constexpr std::size_t command = offsetof(ENetProtocolHeader, sentTime);
+    std::array<enet_uint8, command + sizeof(ENetProtocolDisconnect)> datagram{};
+    PutBigEndian(datagram, 0, handshake.callerSlot & ENET_PROTOCOL_MAXIMUM_PEER_ID, sizeof(enet_uint16));
+    datagram[command] =
+        static_cast<enet_uint8>(ENET_PROTOCOL_COMMAND_DISCONNECT) | ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED;
+    datagram[command + offsetof(ENetProtocolCommandHeader, channelID)] = 0xFF;
+    PutBigEndian(datagram, command + offsetof(ENetProtocolDisconnect, data),
+                 static_cast<std::uint32_t>(DisconnectCause::TooManyConnectionsFromAddress),
+                 sizeof(enet_uint32));
+    ENetBuffer buffer{.data = datagram.data(), .dataLength = datagram.size()};
+    enet_socket_send(enet.socket, &to, &buffer, 1);
 }
 
 }  // namespace driftline::net

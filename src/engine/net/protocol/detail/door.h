@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 /// What the transport reads of a datagram before ENet handles it, and the door that it keeps with that. Only
@@ -33,9 +34,12 @@ class Door {
 public:
     Door(ENetHost& enet, int connectionsPerAddress);
 
-    /// Of the handshake that ENet has just received.
+    /// Of the handshake that ENet has just received; answers one that its address has no room for.
     bool Admits(const ENetAddress& from, const Handshake& handshake, double now);
     void EndSlowHandshakes(double now);
+    /// How many handshakes each address was refused since the last call, because it held all the connections
+    /// that it may.
+    std::unordered_map<enet_uint32, int> TakeRefusals() { return std::exchange(refusals, {}); }
 
 private:
     struct Knocks {
@@ -67,6 +71,7 @@ private:
     /// holds most of them, if that is more than `host` has, and `host` has had none of its own ended of late.
     bool MakeWayFor(enet_uint32 host, double now);
     void Cut(ENetPeer& peer, double now);
+    void Refuse(const ENetAddress& to, const Handshake& handshake);
 
     ENetHost& enet;
     int connectionsPerAddress;
@@ -82,6 +87,7 @@ private:
     double censusAt;
     /// Of each address whose handshakes the door had to end, the last time that it did.
     std::unordered_map<enet_uint32, double> ended;
+    std::unordered_map<enet_uint32, int> refusals;
 };
 
 }  // namespace driftline::net
