@@ -220,9 +220,11 @@ std::optional<DisconnectCause> EndingWithin(RemotePlayer& player, double seconds
     return player.Ending();
 }
 
+/// The server looks at where its guests are once a second: the idler goes at its second look at the latest,
+/// and the leaver some three looks later, so that a slow machine cannot let both go at the same look.
 TEST(Admission, LetsGoOfAPlayerWhoStaysOutOfTheLobbyAndTheRooms) {
     const auto server =
-        BackgroundServer::Start({.listen = {.port = 0}, .secondsToSettle = 1.0, .secondsOutside = 2.0});
+        BackgroundServer::Start({.listen = {.port = 0}, .secondsToSettle = 1.0, .secondsOutside = 4.0});
     const NetAddress address = server->Address();
     RemotePlayer idler(address, "Idler");
     RemotePlayer leaver(address, "Leaver");
@@ -236,11 +238,16 @@ TEST(Admission, LetsGoOfAPlayerWhoStaysOutOfTheLobbyAndTheRooms) {
     driver.Enter("Dock");
     EXPECT_EQ(EndingWithin(idler, 3.0), DisconnectCause::DroppedByServer);
     EXPECT_EQ(leaver.Ending(), std::nullopt);
-    EXPECT_EQ(EndingWithin(leaver, 3.0), DisconnectCause::DroppedByServer);
+    EXPECT_EQ(EndingWithin(leaver, 5.0), DisconnectCause::DroppedByServer);
     EXPECT_EQ(browser.Ending(), std::nullopt);
     EXPECT_EQ(driver.Ending(), std::nullopt);
-    EXPECT_THAT(server->TakeReports(),
-                testing::Contains(testing::HasSubstr("entered neither the lobby nor a room")));
+    const std::vector<std::string> reports = server->TakeReports();
+    EXPECT_THAT(reports, testing::Contains(
+                             testing::AllOf(testing::HasSubstr("Idler"),
+                                            testing::HasSubstr("entered neither the lobby nor a room"))));
+    EXPECT_THAT(reports, testing::Contains(
+                             testing::AllOf(testing::HasSubstr("Leaver"),
+                                            testing::HasSubstr("stayed out of the lobby and the rooms"))));
 }
 
 }  // namespace
