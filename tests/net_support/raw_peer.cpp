@@ -143,11 +143,11 @@ void RawPeer::SendDatagram(const std::string& datagram) const {
     sendto(socketHandle, datagram.data(), datagram.size(), 0, Generic(to), sizeof to);
 }
 
-KnockingCrowd::KnockingCrowd(const NetAddress& server, int addresses, int knocks, double period) {
+KnockingCrowd::KnockingCrowd(const NetAddress& server, int addresses, double period, Knock knock, Pace pace) {
     for (int i = 0; i < addresses; ++i) {
         knockers.push_back(std::make_unique<RawPeer>(server, CrowdHost(i, addresses)));
     }
-    thread = std::thread([this, knocks, period] { Run(knocks, period); });
+    thread = std::thread([this, period, knock = std::move(knock), pace] { Run(period, knock, pace); });
 }
 
 KnockingCrowd::~KnockingCrowd() {
@@ -155,15 +155,17 @@ KnockingCrowd::~KnockingCrowd() {
     thread.join();
 }
 
-void KnockingCrowd::Run(int knocks, double period) {
-    const double step = period / static_cast<double>(knockers.size());
+void KnockingCrowd::Run(double period, const Knock& knock, Pace pace) {
+    const double step = pace == Pace::Spread ? period / static_cast<double>(knockers.size()) : 0.0;
     double next = net::SteadySeconds();
     while (!stop) {
         for (const auto& knocker : knockers) {
-            knocker->Knock(knocks);
+            knock(*knocker);
             next += step;
             std::this_thread::sleep_for(std::chrono::duration<double>(next - net::SteadySeconds()));
         }
+        next += period - step * static_cast<double>(knockers.size());
+        std::this_thread::sleep_for(std::chrono::duration<double>(next - net::SteadySeconds()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -48,17 +49,22 @@ private:
     std::uint16_t nextSequence = 1;
 };
 
-/// Raw peers spread over loopback addresses, which on a thread of their own keep asking for fresh connections
-/// and never finish one: each asks `knocks` times every `period` seconds, one address after the other.
+/// Raw peers spread over loopback addresses, which on a thread of their own keep knocking and never finish a
+/// handshake: each knocks every `period` seconds, one address after the other over the period, or all at
+/// once.
 class KnockingCrowd {
 public:
-    KnockingCrowd(const NetAddress& server, int addresses, int knocks, double period);
+    using Knock = std::function<void(RawPeer& peer)>;
+    enum class Pace { Spread, AtOnce };
+
+    KnockingCrowd(const NetAddress& server, int addresses, double period, Knock knock,
+                  Pace pace = Pace::Spread);
     ~KnockingCrowd();
     KnockingCrowd(const KnockingCrowd&) = delete;
     KnockingCrowd& operator=(const KnockingCrowd&) = delete;
 
 private:
-    void Run(int knocks, double period);
+    void Run(double period, const Knock& knock, Pace pace);
 
     std::vector<std::unique_ptr<RawPeer>> knockers;
     std::atomic<bool> stop = false;

@@ -160,7 +160,8 @@ TEST(Admission, AnswersNewcomersWhileHandshakesAreRenewedFromManyAddresses) {
     HonestPair pair(address);
     for (const auto& [addresses, knocks, period] : crowds) {
         SCOPED_TRACE(std::to_string(addresses) + " addresses");
-        const KnockingCrowd crowd(address, addresses, knocks, period);
+        const KnockingCrowd crowd(address, addresses, period,
+                                  [knocks](RawPeer& peer) { peer.Knock(knocks); });
         for (int i = 0; i < 20; ++i) {
             pair.Talk();
             std::this_thread::sleep_for(50ms);
