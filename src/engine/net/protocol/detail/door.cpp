@@ -44,7 +44,7 @@ void PutBigEndian(std::span<enet_uint8> datagram, std::size_t at, std::uint32_t 
 }
 
 /// The first word of every datagram, which the caller has checked that it holds: the receiver's slot for the
-/// sender, with flags and a session in its top bits.
+/// sender, with flags in its top bits. Read in network order, as it was written.
 std::uint16_t HeaderOf(std::span<const enet_uint8> datagram) {
     return BigEndianAt(datagram, 0);
 }
