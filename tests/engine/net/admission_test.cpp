@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <iterator>
 #include <thread>
 
 #include "engine/net/server/background_server.h"
@@ -183,13 +185,22 @@ TEST(Admission, TellsConnectionsBeyondTheBoundOfTheirAddressWhyTheyAreRefused) {
     const IdleCrowd party(address, bound + beyond, 1);
     party.AwaitAnswers();
     EXPECT_EQ(party.ClosedWith(DisconnectCause::TooManyConnectionsFromAddress), beyond);
-    for (int i = 0; i < 20; ++i) {
+    // The first refusal is written, and those that follow it are counted when the log's period is over.
+    std::vector<std::string> reports;
+    const auto isCount = [](const std::string& line) {
+        return line.starts_with("refused a connection") && line.ends_with("since the first");
+    };
+    const double deadline = SteadySeconds() + 2 * RefusalLog::periodSeconds;
+    while (std::ranges::none_of(reports, isCount) && SteadySeconds() < deadline) {
         pair.Talk();
-        std::this_thread::sleep_for(20ms);
+        std::ranges::copy(server->TakeReports(), std::back_inserter(reports));
+        std::this_thread::sleep_for(50ms);
     }
     EXPECT_EQ(party.Open(), bound);
-    const std::vector<std::string> reports = server->TakeReports();
-    EXPECT_THAT(reports, testing::Contains(testing::HasSubstr("TooManyConnectionsFromAddress")).Times(1));
+    EXPECT_THAT(reports, testing::Contains(testing::HasSubstr("TooManyConnectionsFromAddress")).Times(2));
+    EXPECT_THAT(reports,
+                testing::Contains("refused a connection from 127.0.0.2: TooManyConnectionsFromAddress, "
+                                  "and 1 more times since the first"));
     pair.ExpectUnharmed();
 }
 
