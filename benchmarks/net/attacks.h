@@ -18,6 +18,7 @@ struct Onslaught {
     /// Sockets that speak only the transport, for what no client would send.
     std::vector<std::unique_ptr<RawPeer>> bare;
     int bareShutOut = 0;  ///< Of those that asked to be let in.
+    std::unique_ptr<KnockingCrowd> knockers;
 };
 
 /// Gathers crowds from so many loopback addresses and sets them going.
