@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "engine/net/protocol/limits.h"
 #include "engine/net/protocol/view_id.h"
@@ -325,7 +326,46 @@ Attack OfCrowds(std::function<Crowds(const NetAddress& server, int addresses)> g
     };
 }
 
+/// Knocks from every address every `period` seconds, for a second before the newcomer comes, so that the
+/// newcomer meets the door at its most crowded.
+Onslaught Knocking(const NetAddress& server, int addresses, double period, KnockingCrowd::Knock knock,
+                   KnockingCrowd::Pace pace) {
+    Onslaught onslaught;
+    onslaught.knockers = std::make_unique<KnockingCrowd>(server, addresses, period, std::move(knock), pace);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return onslaught;
+}
+
 }  // namespace
+
+/// Bursts of 129 datagrams or more every 60 ms that begin like a request for a connection and stop short of
+/// one.
+Onslaught ConnectsCutShort(const NetAddress& server, int addresses) {
+    const int each = (129 + addresses - 1) / addresses;
+    return Knocking(
+        server, addresses, 0.06, [each](RawPeer& peer) { peer.KnockCutShort(each); },
+        KnockingCrowd::Pace::AtOnce);
+}
+
+/// One real handshake that is never finished, beside 127 datagrams cut short every 10 ms: as often as the
+/// door may trust its count.
+Onslaught CutShortBesideAHandshake(const NetAddress& server, int addresses) {
+    const int each = (127 + addresses - 1) / addresses;
+    auto unfinished = std::make_unique<RawPeer>(server, CrowdHost(0, addresses));
+    unfinished->Knock(1);
+    Onslaught onslaught = Knocking(
+        server, addresses, 0.01, [each](RawPeer& peer) { peer.KnockCutShort(each); },
+        KnockingCrowd::Pace::AtOnce);
+    onslaught.bare.push_back(std::move(unfinished));
+    return onslaught;
+}
+
+/// Some 1,000 fresh handshakes a second, spread over the addresses, none of them ever finished.
+Onslaught RenewedHandshakes(const NetAddress& server, int addresses) {
+    const int each = std::max(1, 400 / addresses);
+    return Knocking(
+        server, addresses, 0.4, [each](RawPeer& peer) { peer.Knock(each); }, KnockingCrowd::Pace::Spread);
+}
 
 HostileCrowd::Act AskingForTheList(int times) {
     return [times](Intruder& intruder, int) {
@@ -408,6 +448,9 @@ std::vector<NamedAttack> Attacks() {
         {"ChurnThroughTheHonestRoom", OfCrowds(ChurnThroughTheHonestRoom)},
         {"SlowReadersOfTheLobby", OfCrowds(SlowReaders)},
         {"UnansweredHandshakes", Handshakes},
+        {"ConnectsCutShort", ConnectsCutShort},
+        {"CutShortBesideAHandshake", CutShortBesideAHandshake},
+        {"RenewedHandshakes", RenewedHandshakes},
         {"IdleConnections", OfCrowds(Idlers)},
         {"LongListingsInTheLobby", OfCrowds(ListedRooms)},
         {"JoinsIntoALadenRoom", OfCrowds(JoinsIntoALadenRoom)},

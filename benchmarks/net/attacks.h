@@ -34,6 +34,7 @@ struct Onslaught {
     /// Sockets that speak only the transport, for what no client would send.
     std::vector<std::unique_ptr<RawPeer>> bare;
     int bareShutOut = 0;  ///< Of those that asked to be let in.
+    std::unique_ptr<KnockingCrowd> knockers;
     /// What the attack keeps doing, with what it uses; stopped first.
     std::vector<std::unique_ptr<Repeating>> repeating;
 };
@@ -69,6 +70,14 @@ HostileCrowd::Act AskingForTheList(int times);
 /// nothing more.
 std::unique_ptr<HostileCrowd> HoldersOfListedRooms(const NetAddress& server, int count, int addresses,
                                                    std::string_view prefix, std::size_t propertyBytes);
+
+/// Bursts of 129 datagrams or more every 60 ms that begin like a request for a connection and stop short of
+/// one.
+Onslaught ConnectsCutShort(const NetAddress& server, int addresses);
+/// One real handshake that is never finished, beside 127 datagrams cut short every 10 ms.
+Onslaught CutShortBesideAHandshake(const NetAddress& server, int addresses);
+/// Some 1,000 fresh handshakes a second, spread over the addresses, none of them ever finished.
+Onslaught RenewedHandshakes(const NetAddress& server, int addresses);
 
 /// So many bare sockets, each of which gets in and acts at once; those that the server does not let in within
 /// so many seconds are counted as shut out.

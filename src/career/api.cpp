@@ -10,15 +10,10 @@ namespace {
 constexpr int paintKeyCount = 10;
 constexpr int wheelKeyCount = 50;
 
-// To the balance as the file holds it, never to one read before: another copy may have saved since.
+// To the balance as the file holds it when it is saved, never to one read before: another copy may have saved
+// since, also while this one waited for the lock.
 void ChangeBalance(std::int64_t change) {
-    const auto apply = [change] {
-        Store().SetInt(career_key::currency, SaturatedToInt(ZK_API::GetCurrency() + change));
-    };
-    if (!Store().Transact(apply)) {
-        // Kept in memory, for the frame's save to try again.
-        apply();
-    }
+    Store().AddInt(career_key::currency, change, ZK_Settings::Instance().startCurrency);
     ZK_API::OnPlayerCoinsChanged.Raise();
 }
 

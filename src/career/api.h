@@ -21,7 +21,9 @@ public:
     };
 
     static int GetCurrency();
-    /// Does not check the balance. Here and in AddCurrency it stops at the ends of an int's range.
+    /// Does not check the balance. Here and in AddCurrency the change goes onto the balance that the saved
+    /// game holds when it is saved, which may be later when another program holds the file; the balance shown
+    /// has it at once. It stops at the ends of an int's range.
     static void ConsumeCurrency(int consume);
     static void AddCurrency(int add);
     /// Charges the price and delivers, as one step against the saved game: the balance and `isOwned` are

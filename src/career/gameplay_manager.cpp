@@ -3,9 +3,11 @@
 #include "career/api.h"
 #include "career/career_assets.h"
 #include "career/saved_progress.h"
+#include "career/start_spots.h"
 #include "engine/audio/listener.h"
 #include "engine/core/log.h"
 #include "engine/net/client/network.h"
+#include "engine/net/protocol/view_id.h"
 #include "engine/scene/scenes.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/effects/lights.h"
@@ -74,7 +76,9 @@ void ZK_GameplayManager::SpawnPlayerOffline() {
 void ZK_GameplayManager::SpawnPlayerOnline() {
     Log::Info("Spawning player");
     const Template& car = ZK_PlayerCars::Instance().playerCars.at(selectedPlayerCarIndex).car;
-    const Pose start = SpawnPoseOf(Network::LocalPlayer().number);
+    const int spot = StartSpotOf(Network::LocalPlayer().number, Network::Players(), Count(spawnPoints) - 1);
+    Network::SetPlayerProperties({{std::string(startSpotKey), spot}});
+    const Pose start = SpawnPoseOf(spot);
     const std::string path = std::string(ZK_PlayerCars::templateFolder) + car.Name();
     if (const SceneObject* copy = Network::Spawn(path, start.position, start.rotation)) {
         currentPlayerCar = copy->Get<VKTA_CarController>();
@@ -83,8 +87,8 @@ void ZK_GameplayManager::SpawnPlayerOnline() {
     }
 }
 
-Pose ZK_GameplayManager::SpawnPoseOf(int playerNumber) const {
-    return spawnPoints.at(ClampInt(playerNumber, 0, Count(spawnPoints) - 1))->WorldPose();
+Pose ZK_GameplayManager::SpawnPoseOf(int spot) const {
+    return spawnPoints.at(ClampInt(spot, 0, Count(spawnPoints) - 1))->WorldPose();
 }
 
 void ZK_GameplayManager::AnnounceSpawn() {
@@ -114,6 +118,7 @@ Routine ZK_GameplayManager::LoadStats() {
 }
 
 void ZK_GameplayManager::OnFrame() {
+    DropRemovedCars();
     if (!raceStarted) {
         return;
     }
@@ -157,15 +162,26 @@ void ZK_GameplayManager::Quit() {
     // After a lost connection there is no room to leave, and no callback would lead back to the menu.
     if (offlineMode || !Network::LeaveRoom()) {
         Scenes::Load(mainMenuSceneIndex);
+    } else {
+        leaving = true;
     }
 }
 
 void ZK_GameplayManager::OnLeftRoom() {
+    // The start is the room's to give again, and another room's players know nothing of it.
+    Network::SetPlayerProperties({{std::string(startSpotKey), 0}});
     Network::LoadLevel(mainMenuSceneIndex);
 }
 
 void ZK_GameplayManager::OnLeftLobby() {
     Network::LoadLevel(mainMenuSceneIndex);
+}
+
+// A server that never lets go of the room ends the connection, and no left-room callback will come.
+void ZK_GameplayManager::OnDisconnected(DisconnectCause /*cause*/) {
+    if (leaving) {
+        Scenes::Load(mainMenuSceneIndex);
+    }
 }
 
 void ZK_GameplayManager::NetworkPlayerSpawned(int viewID) {
@@ -174,6 +190,33 @@ void ZK_GameplayManager::NetworkPlayerSpawned(int viewID) {
     if (player != nullptr && allNetworkPlayers.try_emplace(viewID, player).second) {
         allNetworkPlayersInOrder.push_back({player, player->SubTotalPoints()});
     }
+}
+
+// A player who starts afresh takes their car away and brings another, and one who does so in a flood would
+// otherwise leave a row for every car.
+void ZK_GameplayManager::DropRemovedCars() {
+    for (auto entry = allNetworkPlayers.begin(); entry != allNetworkPlayers.end();) {
+        if (!IsReplaced(entry->first)) {
+            ++entry;
+            continue;
+        }
+        const auto car = entry->second.Id();
+        std::erase_if(allNetworkPlayersInOrder,
+                      [car](const Standing& standing) { return standing.player.Id() == car; });
+        entry = allNetworkPlayers.erase(entry);
+    }
+}
+
+// The ids of one player's cars lie together and rise with each new car. A lost connection takes every other
+// player with it, so their last cars stay.
+bool ZK_GameplayManager::IsReplaced(int viewID) const {
+    if (allNetworkPlayers.at(viewID)) {
+        return false;
+    }
+    const int owner = net::ViewIds::OwnerOf(viewID);
+    const auto later = allNetworkPlayers.upper_bound(viewID);
+    const bool hasLaterCar = later != allNetworkPlayers.end() && net::ViewIds::OwnerOf(later->first) == owner;
+    return hasLaterCar || Network::FindPlayer(owner) != nullptr;
 }
 
 int ZK_GameplayManager::SortByTotalPoints(const Standing& p1, const Standing& p2) {

@@ -13,7 +13,8 @@ class ZK_GameplayManager : public NetworkComponent, public NetworkListener {
 public:
     enum class GameType { CountDown = 0, FreeRide = 1 };
 
-    /// A car in the ranking. It stays there with its last points after its player has left.
+    /// A car in the ranking. The last car of a player who has left stays there with its last points; a car
+    /// that went while its player stayed, or that its player replaced, leaves it.
     struct Standing {
         Ref<ZK_PlayerManager> player;
         float points = 0.0f;
@@ -42,8 +43,8 @@ public:
     void StartGame();
     void SpawnPlayerOffline();
     void SpawnPlayerOnline();
-    /// Player numbers count from 1; 0 is the spot for playing alone. Numbers beyond the last spot share it.
-    Pose SpawnPoseOf(int playerNumber) const;
+    /// 0 is the start for playing alone; a room's players take theirs from 1 on.
+    Pose SpawnPoseOf(int spot) const;
     void FinishRace();
     /// Pauses or resumes. Time and sound stop only offline.
     void Pause();
@@ -62,14 +63,18 @@ private:
     void OnFrame() override;
     void OnLeftRoom() override;
     void OnLeftLobby() override;
+    void OnDisconnected(DisconnectCause cause) override;
 
     void ReturnToMenu(std::string_view reason);
     void AnnounceSpawn();
     Routine StartRace();
     Routine LoadStats();
     void Rank();
+    void DropRemovedCars();
+    bool IsReplaced(int viewID) const;
 
     static inline Ref<ZK_GameplayManager> instance;
+    bool leaving = false;  ///< The player has asked for the menu, and waits for the room to let go.
 };
 
 }  // namespace driftline

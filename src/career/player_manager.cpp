@@ -21,6 +21,9 @@ constexpr float tyreForceHeight = 0.1f;
 constexpr float groundSearchDepth = 10.0f;
 constexpr float audibleLossAbovePoints = 10.0f;
 constexpr float crashVolume = 0.75f;
+/// Far more than any race earns. What another player streams is held within it, so that the standings' sums
+/// stay figures that a row can show.
+constexpr float mostPoints = 1e9f;
 
 struct MultiplierStep {
     int thousandPoints;
@@ -85,6 +88,8 @@ void ZK_PlayerManager::WriteState(StateStream& stream) const {
 
 void ZK_PlayerManager::ReadState(StateStream& stream, const MessageInfo& /*info*/) {
     stream.Read(n_currentDriftPoints, n_totalDriftPoints);
+    n_currentDriftPoints = Clamp(n_currentDriftPoints, 0.0f, mostPoints);
+    n_totalDriftPoints = Clamp(n_totalDriftPoints, 0.0f, mostPoints);
 }
 
 void ZK_PlayerManager::OnCreate() {

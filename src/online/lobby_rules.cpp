@@ -24,4 +24,9 @@ std::string ChatText(std::string_view text) {
     return CleanText(text, NetLimits::chatLength);
 }
 
+std::string ShownRoomName(std::string_view name) {
+    std::string shown = CleanText(name, NetLimits::roomNameLength);
+    return shown.empty() ? "Unnamed room" : shown;
+}
+
 }  // namespace driftline

@@ -20,5 +20,8 @@ void UpdateRoomCache(RoomCache& cache, const std::vector<RoomInfo>& changes, std
 std::string SenderName(const MessageInfo& info);
 /// One line, within the length that the chat's input field allows.
 std::string ChatText(std::string_view text);
+/// A room's name as its row shows it: one line, or a placeholder for a name of nothing but invisible
+/// characters, which would leave a row with a Join button and no name.
+std::string ShownRoomName(std::string_view name);
 
 }  // namespace driftline

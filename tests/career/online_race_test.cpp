@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "career/ui/player_name_tag.h"
 #include "content/content.h"
 #include "content/kit/widgets.h"
@@ -13,6 +15,9 @@
 namespace driftline {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
+
 class OnlineRace : public NetworkTest {
 protected:
     OnlineRace() {
@@ -25,12 +30,12 @@ protected:
         mine = Race().currentPlayerCar->Get<ZK_PlayerManager>();
 
         other.Enter("Room");
-        const int viewId = other.Spawn("Player Cars/Target", {{20, 1, 30}});
+        theirViewId = other.Spawn("Player Cars/Target", {{20, 1, 30}});
         RunFrames(2);
-        for (const int announced : {viewId, viewId, 987654}) {
+        for (const int announced : {theirViewId, theirViewId, 987654}) {
             Race().NetworkPlayerSpawned(announced);
         }
-        theirs = Race().allNetworkPlayers.at(viewId);
+        theirs = Race().allNetworkPlayers.at(theirViewId);
     }
 
     void EndTheRace() {
@@ -44,6 +49,7 @@ protected:
     }
 
     RemotePlayer other{ServerAddress(), "Grace"};
+    int theirViewId = 0;
     Ref<ZK_PlayerManager> mine;
     Ref<ZK_PlayerManager> theirs;
 };
@@ -192,6 +198,59 @@ TEST_F(OnlineRace, ANameTagFadesWithDepthAndHidesBehindTheCamera) {
     EXPECT_LT(Distance(label.Rectangle().ScreenCentre(), {640, 360}), 3);
     lookFrom(-5);
     EXPECT_LT(label.Rectangle().ScreenCentre().y, -1000);
+}
+
+// The other car's record is made from the local car's, whose banked points stand out in it. The running
+// points go just before them.
+TEST_F(OnlineRace, PointsBeyondAnyRaceFromAnotherPlayerStillAddUpToAFigure) {
+    mine->totalDriftPoints = 6789.25f;
+    RunSeconds(0.3f);
+    NetValues record = other.Take<net::Relayed<net::StateUpdate>>().back().message.values;
+    const auto banked = std::ranges::find(record, NetValue(6789.25f)) - record.begin();
+    ASSERT_LT(banked, std::ssize(record));
+    const auto running = banked - 1;
+    const auto shown = [](const auto& rows) {
+        std::vector<std::string> texts;
+        for (const auto& row : rows) {
+            texts.push_back(row->playerScore->text);
+        }
+        return testing::PrintToString(texts);
+    };
+    for (const float extreme : {3e38f, -3e38f}) {
+        record[running] = extreme;
+        record[banked] = extreme;
+        other.Stream(theirViewId, record);
+        RunSeconds(0.2f);
+        EXPECT_TRUE(std::isfinite(theirs->SubTotalPoints())) << extreme;
+        EXPECT_EQ(Race().RankOf(*theirs), extreme > 0 ? 0 : 1) << extreme;
+        EXPECT_THAT(shown(RaceHud().allNetworkPlayerScores), Not(HasSubstr("inf"))) << extreme;
+    }
+    EndTheRace();
+    EXPECT_THAT(shown(RaceHud().allNetworkPlayerEndScores), Not(HasSubstr("inf")));
+}
+
+// A player who starts afresh takes their car away and brings another, and a hostile one does so in a flood;
+// some cars go before the frame that would give them a row.
+TEST_F(OnlineRace, TheStandingsHoldTheCarsThatArePresentAndTheLastCarOfAPlayerWhoLeft) {
+    const int race = FindObject("Race")->Get<NetworkView>()->ViewId();
+    int car = theirViewId;
+    for (int flood = 0; flood < 40; ++flood) {
+        other.Send(net::DestroyObject{car});
+        RunFrames(flood % 2);
+        car = other.Spawn("Player Cars/Target", {{20, 1, 30}});
+        other.Send(net::Call{race, "NetworkPlayerSpawned", {car}, true});
+        RunFrames(flood % 3);
+    }
+    RunFrames(3);
+    EXPECT_EQ(Race().allNetworkPlayers.size(), 2U);
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerScores), (std::vector<std::string>{"Ada", "Grace"}));
+    EXPECT_EQ(Count(RaceHud().networkPlayerScoreContent->Children()), 2);
+
+    other.Send(net::ExitRoom{});
+    RunFrames(3);
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerScores), (std::vector<std::string>{"Ada", "Grace"}));
+    EndTheRace();
+    EXPECT_EQ(NamesIn(RaceHud().allNetworkPlayerEndScores), (std::vector<std::string>{"Ada", "Grace"}));
 }
 
 }  // namespace

@@ -29,6 +29,16 @@ void HostileServer::Tell(std::vector<Notice> notices) {
     std::ranges::move(notices, std::back_inserter(told));
 }
 
+void HostileServer::RefuseWith(DisconnectCause cause) {
+    const std::scoped_lock guard(lock);
+    refusal = cause;
+}
+
+std::optional<DisconnectCause> HostileServer::Refusal() {
+    const std::scoped_lock guard(lock);
+    return refusal;
+}
+
 void HostileServer::Flood(Round nextRound, int rounds) {
     const std::scoped_lock guard(lock);
     round = std::move(nextRound);
@@ -49,6 +59,10 @@ void HostileServer::Serve() {
 
 void HostileServer::Note(const TransportEvent& event) {
     if (event.kind == TransportEvent::Kind::Connected) {
+        if (const std::optional<DisconnectCause> cause = Refusal()) {
+            transport->Close(event.peer, *cause);
+            return;
+        }
         client = event.peer;
         Send(Welcome{"hostile", SteadySeconds()});
         return;

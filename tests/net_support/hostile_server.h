@@ -24,6 +24,8 @@ public:
     NetAddress Address() const { return {.port = port}; }
     /// After whatever was told before.
     void Tell(std::vector<Notice> notices);
+    /// Ends every connection from then on as soon as it is made, with that cause, in place of a welcome.
+    void RefuseWith(DisconnectCause cause);
     /// Sends round after round, as fast as the client takes them, until `rounds` have gone.
     void Flood(Round round, int rounds);
     bool IsFlooding() const { return flooding; }
@@ -31,6 +33,7 @@ public:
 
 private:
     void Serve();
+    std::optional<DisconnectCause> Refusal();
     void Note(const TransportEvent& event);
     void SendWhatIsDue();
     void Send(const Notice& notice);
@@ -44,6 +47,7 @@ private:
     std::vector<Notice> told;
     Round round;
     int roundsLeft = 0;
+    std::optional<DisconnectCause> refusal;
 
     std::atomic<bool> flooding = false;
     std::atomic<int> roundsSent = 0;

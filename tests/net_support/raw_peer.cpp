@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/net/protocol/codec.h"
+#include "engine/net/protocol/transport.h"
 
 namespace driftline {
 namespace {
@@ -84,8 +86,20 @@ void RawPeer::Knock(int count) {
     }
 }
 
+void RawPeer::KnockCutShort(int count) {
+    for (int i = 0; i < count; ++i) {
+        Writer datagram;
+        datagram.U16(noPeer).U8(connect | acknowledged).U8(handshakeChannel).U16(1).U16(0);
+        SendDatagram(datagram.bytes);
+    }
+}
+
 bool RawPeer::Enter() {
     Knock(1);
+    return FinishHandshake();
+}
+
+bool RawPeer::FinishHandshake() {
     std::array<std::uint8_t, 4096> answer{};
     pollfd waiting{.fd = socketHandle, .events = POLLIN};
     while (poll(&waiting, 1, answerMilliseconds) > 0) {
@@ -123,14 +137,6 @@ void RawPeer::SendUnfinished(int count, std::size_t bytes) {
     }
 }
 
-void RawPeer::KnockShort(int count) {
-    for (int i = 0; i < count; ++i) {
-        Writer datagram;
-        datagram.U16(noPeer).U8(connect | acknowledged).U8(handshakeChannel).U16(1).U16(0);
-        SendDatagram(datagram.bytes);
-    }
-}
-
 void RawPeer::SendFirstFragments(int count, std::size_t bytes) {
     // A message of one-byte fragments, of which only the first comes: the receiver keeps room for all of it.
     constexpr std::uint16_t pieceBytes = 1;
@@ -150,6 +156,32 @@ void RawPeer::SendDatagram(const std::string& datagram) const {
     sockaddr_in to{
         .sin_family = AF_INET, .sin_port = htons(serverPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     sendto(socketHandle, datagram.data(), datagram.size(), 0, Generic(to), sizeof to);
+}
+
+KnockingCrowd::KnockingCrowd(const NetAddress& server, int addresses, double period, Knock knock, Pace pace) {
+    for (int i = 0; i < addresses; ++i) {
+        knockers.push_back(std::make_unique<RawPeer>(server, CrowdHost(i, addresses)));
+    }
+    thread = std::thread([this, period, knock = std::move(knock), pace] { Run(period, knock, pace); });
+}
+
+KnockingCrowd::~KnockingCrowd() {
+    stop = true;
+    thread.join();
+}
+
+void KnockingCrowd::Run(double period, const Knock& knock, Pace pace) {
+    const double step = pace == Pace::Spread ? period / static_cast<double>(knockers.size()) : 0.0;
+    double next = net::SteadySeconds();
+    while (!stop) {
+        for (const auto& knocker : knockers) {
+            knock(*knocker);
+            next += step;
+            std::this_thread::sleep_for(std::chrono::duration<double>(next - net::SteadySeconds()));
+        }
+        next += period - step * static_cast<double>(knockers.size());
+        std::this_thread::sleep_for(std::chrono::duration<double>(next - net::SteadySeconds()));
+    }
 }
 
 }  // namespace driftline

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/net/protocol/address.h"
 
@@ -22,12 +27,15 @@ public:
 
     /// Asks `count` times for a connection of its own, without waiting for any answer.
     void Knock(int count);
+    /// Sends `count` datagrams that begin like a request for a connection but stop short of one.
+    void KnockCutShort(int count);
     /// Asks for one connection and finishes the handshake. Gives whether the server let it in.
     bool Enter();
+    /// Answers the server's reply to the earliest knock that it has not yet answered, which may have waited
+    /// in the socket for a while. Gives whether there was one.
+    bool FinishHandshake();
     /// Once in, starts `count` reliable messages of `bytes` each and sends all their fragments but the last.
     void SendUnfinished(int count, std::size_t bytes);
-    /// Sends `count` connect commands cut to their first eight bytes, which no transport can take for one.
-    void KnockShort(int count);
     /// Once in, sends one datagram that starts `count` reliable messages of `bytes` each, with the shortest
     /// first fragment of each.
     void SendFirstFragments(int count, std::size_t bytes);
@@ -42,6 +50,28 @@ private:
     std::uint16_t peerAtServer = 0;
     std::uint8_t session = 0;
     std::uint16_t nextSequence = 1;
+};
+
+/// Raw peers spread over loopback addresses, which on a thread of their own keep knocking and never finish a
+/// handshake: each knocks every `period` seconds, one address after the other over the period, or all at
+/// once.
+class KnockingCrowd {
+public:
+    using Knock = std::function<void(RawPeer& peer)>;
+    enum class Pace { Spread, AtOnce };
+
+    KnockingCrowd(const NetAddress& server, int addresses, double period, Knock knock,
+                  Pace pace = Pace::Spread);
+    ~KnockingCrowd();
+    KnockingCrowd(const KnockingCrowd&) = delete;
+    KnockingCrowd& operator=(const KnockingCrowd&) = delete;
+
+private:
+    void Run(double period, const Knock& knock, Pace pace);
+
+    std::vector<std::unique_ptr<RawPeer>> knockers;
+    std::atomic<bool> stop = false;
+    std::thread thread;
 };
 
 }  // namespace driftline

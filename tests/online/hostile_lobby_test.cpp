@@ -2,12 +2,15 @@
 
 #include <set>
 
+#include "career/gameplay_manager.h"
 #include "career/main_menu_manager.h"
+#include "career/saved_progress.h"
 #include "engine/net/client/service_settings.h"
 #include "engine/net/protocol/room_kind.h"
 #include "net_support/hostile_server.h"
 #include "online/online_test.h"
 #include "online/vehicle/sample_rooms.h"
+#include "vehicle/car_controller.h"
 
 // The career's online menu, against a server that lists whatever it likes.
 namespace driftline {
@@ -34,14 +37,18 @@ protected:
         Press("ShowRooms");
     }
 
-    /// Tells the lobby's list when the client enters it, and nothing else.
+    /// Tells the lobby's list when the client enters it, and `entry` when it asks for a room.
     net::HostileServer hostile{[this](const net::Request& request) {
+        if (std::holds_alternative<net::EnterRoom>(request)) {
+            return entry;
+        }
         return std::holds_alternative<net::EnterLobby>(request) ? lobby : std::vector<net::Notice>{};
     }};
     std::vector<net::Notice> lobby;
+    std::vector<net::Notice> entry;
 };
 
-TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineAndCountsShowAsTheyAreInEitherLobby) {
+TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineOrAsUnnamedAndCountsShowAsTheyAreInEitherLobby) {
     const auto careerLobby = [this] { ShowRooms(); };
     const auto samplesLobby = [this] {
         Open("VKTA_Scene_NetplayLobby");
@@ -53,7 +60,8 @@ TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineAndCountsShowAsTheyAreInEitherLob
     };
     for (const auto& [kind, open] : cases) {
         const RoomInfo listed[] = {Listed("Two\nLines\r", 300, 1000),
-                                   Listed("\x1b[2J\u202eWiped\u200b", 5, 3)};
+                                   Listed("\x1b[2J\u202eWiped\u200b", 5, 3),
+                                   Listed("\u200b\u2060\u200d", 1, 4)};
         net::RoomList list{true, 1300, 2, {}};
         for (const RoomInfo& room : listed) {
             list.rooms.push_back(room);
@@ -61,8 +69,8 @@ TEST_F(HostileLobbyTest, RoomNamesShowOnOneLineAndCountsShowAsTheyAreInEitherLob
         }
         lobby = {net::LobbyEntered{}, list};
         open();
-        EXPECT_THAT(Texts("ListedRoom"), ElementsAre("[2JWiped", "TwoLines")) << kind;
-        EXPECT_THAT(Texts("ListedPlayers"), ElementsAre("5 / 3", "300 / 1000")) << kind;
+        EXPECT_THAT(Texts("ListedRoom"), ElementsAre("[2JWiped", "TwoLines", "Unnamed room")) << kind;
+        EXPECT_THAT(Texts("ListedPlayers"), ElementsAre("5 / 3", "300 / 1000", "1 / 4")) << kind;
         Network::Disconnect();
         RunFrames();
     }
@@ -136,6 +144,73 @@ TEST_F(HostileLobbyTest, ARoomThatNeverAnswersIsGivenUpOnWithAMessageOrAtEscape)
         EXPECT_TRUE(IsShown("LoginPanel")) << control;
         EXPECT_EQ(Network::State(), ClientState::Disconnected) << control;
     }
+}
+
+// The row leaves the lobby on its way into the room, and a server drops a player who stays nowhere.
+TEST_F(HostileLobbyTest, AJoinFromTheListThatIsRefusedLeadsBackIntoTheLobby) {
+    lobby = {net::LobbyEntered{}, net::RoomList{true, 4, 1, {Listed("Dock", 3, 4)}}};
+    entry = {net::RoomRefused{JoinFailure::RoomFull}};
+    ShowRooms();
+    const std::vector<std::string> toasts = Texts("ToastText");
+    Press("JoinRoom");
+    EXPECT_EQ(Network::State(), ClientState::InLobby);
+    EXPECT_EQ(Text("ConnectionStatus"), "Connection Status: InLobby");
+    EXPECT_TRUE(IsShown("SelectionPanel"));
+    EXPECT_EQ(Texts("ToastText"), toasts);
+}
+
+TEST_F(HostileLobbyTest, AServerThatHoldsTooManyConnectionsFromTheAddressSaysSoAndLeavesThePlayerOffline) {
+    hostile.RefuseWith(DisconnectCause::TooManyConnectionsFromAddress);
+    Open("MainMenu");
+    FindComponent<ZK_MainMenuManager>()->SelectScene(harbour);
+    Fill("Nickname", "Me");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Press("Login");
+        ASSERT_TRUE(WaitUntil([] { return IsShown("LoginPanel"); })) << attempt;
+        EXPECT_EQ(Text("ToastText"), "Disconnected from server! Reason: TooManyConnectionsFromAddress");
+        EXPECT_EQ(Network::State(), ClientState::Disconnected);
+    }
+}
+
+// The server takes the request to leave the room, or to enter the lobby, and never answers it.
+TEST_F(HostileLobbyTest, AServerThatNeverLetsGoIsLeftAndThePlayerGoesOnAlone) {
+    const RoomInfo dock = Listed("Dock", 2, 4);
+    lobby = {net::LobbyEntered{}, net::RoomList{true, 2, 1, {dock}}};
+    entry = {net::RoomEntered{false, 2, harbour, dock, {{1, "Host"}, {2, "Me"}}}};
+    ShowRooms();
+    Press("RandomRoom");
+    ASSERT_EQ(Scenes::ActiveName(), "Harbour");
+    RunFrames(5);
+    Press("Pause");
+    Press("MainMenu");
+    EXPECT_EQ(Network::State(), ClientState::LeavingRoom);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 15.0f));
+    RunFrames(3);
+    EXPECT_EQ(Network::State(), ClientState::Disconnected);
+    EXPECT_EQ(log.Take("did not answer"), 1);
+
+    FindComponent<ZK_MainMenuManager>()->SelectScene(harbour);
+    Press("DriveAlone");
+    ASSERT_EQ(Scenes::ActiveName(), "Harbour");
+    RunFrames(5);
+    EXPECT_FALSE(IsShown("OpenChat"));
+    Feed(KeyEvent{Key::W, true});
+    RunSeconds(2.0f);
+    EXPECT_GT(ZK_GameplayManager::Instance()->currentPlayerCar->physicalSpeed, 10.0f);
+    Feed(KeyEvent{Key::W, false});
+
+    saved::SetMultiplayer(true);
+    ShowRooms();
+    Press("RandomRoom");
+    EXPECT_EQ(Network::State(), ClientState::InRoom);
+    Network::Disconnect();
+    RunFrames();
+    lobby = {};
+    ShowRooms();
+    EXPECT_EQ(Network::State(), ClientState::JoiningLobby);
+    ASSERT_TRUE(RunUntil([] { return IsShown("LoginPanel"); }, 15.0f));
+    EXPECT_EQ(Network::State(), ClientState::Disconnected);
+    EXPECT_EQ(log.Take("did not answer"), 1);
 }
 
 }  // namespace

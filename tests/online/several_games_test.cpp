@@ -7,6 +7,7 @@
 #include "engine/core/vector.h"
 #include "net_support/child_process.h"
 #include "net_support/lossy_relay.h"
+#include "net_support/remote_player.h"
 
 // Real game processes on the wall clock, around a real server. They wait for each other through the room.
 namespace driftline {
@@ -181,6 +182,52 @@ TEST(SeveralGames, ThreePlayersMeetInTheHostsLevelAndOutlastTheHostAndTheServer)
     server.Signal(SIGTERM);
     EXPECT_EQ(guest.Wait(), 0);
     EXPECT_EQ(late.Wait(), 0);
+}
+
+// Player numbers are never reused in a room, so newcomers to a room that has seen many players come and go
+// carry numbers beyond the level's last start.
+TEST(SeveralGames, NewcomersToAWellUsedRoomStartApartAndKeepTheirStarts) {
+    constexpr int harbour = 2;
+    const ServerProcess server(ChildProcess::Log::Discarded);
+    RemotePlayer host(server.address, "Host");
+    ASSERT_EQ(host.Enter("Dock"), 1);
+    host.Send(net::SetLevel{harbour});
+    for (int number = 2; number <= 7; ++number) {
+        RemotePlayer passing(server.address, "Passing");
+        ASSERT_EQ(passing.Enter("Dock"), number);
+        passing.Send(net::ExitRoom{});
+    }
+    // Each prints where it starts, then again after a restart with the other in the room.
+    const auto script = [](std::string_view nickname, int playersAtTheEnd) {
+        return LoggedIn(nickname, "Harbour") + fmt::format(R"(
+        click QuickMatch
+        until scene == Harbour 60
+        wait 0.5
+        print car.x car.z
+        until room.players == 3 60
+        click Pause
+        click Restart
+        until race.started == true 60
+        print car.x car.z
+        until room.players == {} 60
+    )",
+                                                           playersAtTheEnd);
+    };
+    Game eighth(server.address, "MainMenu", script("Eighth", 2));
+    const std::optional<std::string> eighthFirst = eighth.ReadLine();
+    ASSERT_TRUE(eighthFirst);
+    Game ninth(server.address, "MainMenu", script("Ninth", 3));
+    std::vector<Json> starts = ninth.PrintedToTheEnd();
+    EXPECT_EQ(ninth.Wait(), 0);
+    starts.push_back(Json::parse(*eighthFirst));
+    std::ranges::move(eighth.PrintedToTheEnd(), std::back_inserter(starts));
+    EXPECT_EQ(eighth.Wait(), 0);
+    ASSERT_EQ(starts.size(), 4U);
+
+    const auto at = [&](int start) { return Vec2{starts[start]["car.x"], starts[start]["car.z"]}; };
+    EXPECT_LT(Distance(at(0), at(1)), 0.5f) << "the ninth's restart";
+    EXPECT_LT(Distance(at(2), at(3)), 0.5f) << "the eighth's restart";
+    EXPECT_GT(Distance(at(0), at(2)), 3.0f) << starts[0] << " and " << starts[2];
 }
 
 }  // namespace

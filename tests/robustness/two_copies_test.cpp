@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/store/temporary_folder.h"
 #include "robustness/saved_game.h"
+#include "support/file_faults.h"
 #include "vehicle/car_controller.h"
 
 namespace driftline {
@@ -125,11 +126,34 @@ protected:
     }
 
     void Start() {
+        StartWithoutSave();
+        Store().Open(folder);
+    }
+
+    void StartWithoutSave() {
         Restart();
         RegisterContent();
         RegisterTestTrack(ZK_GameplayManager::GameType::CountDown);
-        Store().Open(folder);
     }
+
+    /// Plays `play` in a copy of this process of its own, which ends with it.
+    template <class Play>
+    pid_t InCopy(Play play) {
+        const pid_t copy = fork();
+        if (copy == 0) {
+            play();
+            _exit(HasFailure() ? 1 : 0);
+        }
+        return copy;
+    }
+
+    static void AwaitEnd(pid_t copy) {
+        int status = 0;
+        waitpid(copy, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy failed on its way";
+    }
+
+    std::string SavePath() const { return folder + "/settings.db"; }
 
     /// The main menu, with the car of that template shown.
     Shopper InMenu(std::string_view car, std::function<void()> prepare, std::string_view click) {
@@ -185,11 +209,12 @@ int Coins(const SavedGame& game) {
 
 TEST_F(TwoCopiesTest, AnUpgradeLevelOrAPaintIsPaidForOnce) {
     const struct {
-        const char *panel, *goods, *key, *savedValue;
+        const char *panel, *goods, *key;
+        bool isLevel;
         int price;
     } cases[] = {
-        {"Upgrades", "Upgrade_Engine", "Target(Clone)EngineLevel", "1", 2500},
-        {"Paint", "Paint_Red", "Target(Clone)SelectedColor", nullptr, 800},
+        {"Upgrades", "Upgrade_Engine", "Target(Clone)EngineLevel", true, 2500},
+        {"Paint", "Paint_Red", "Target(Clone)SelectedColor", false, 800},
     };
     for (const auto& c : cases) {
         for (const Timing timing : {Timing::OneAfterTheOther, Timing::Overlapping}) {
@@ -197,11 +222,10 @@ TEST_F(TwoCopiesTest, AnUpgradeLevelOrAPaintIsPaidForOnce) {
                          << c.goods << (timing == Timing::Overlapping ? ", overlapping" : ""));
             const SavedGame game =
                 PlayTogether(InGarage(c.panel, c.goods), InGarage(c.panel, c.goods), timing);
-            EXPECT_EQ(Coins(game), startCoins - c.price);
             ASSERT_TRUE(game.contains(c.key));
-            if (c.savedValue != nullptr) {
-                EXPECT_EQ(game.at(c.key), c.savedValue);
-            }
+            // A copy that shows the other's level by the time it is clicked sells the next one.
+            const int bought = c.isLevel ? std::stoi(game.at(c.key)) : 1;
+            EXPECT_EQ(Coins(game) + c.price * bought, startCoins);
         }
     }
 }
@@ -234,6 +258,108 @@ TEST_F(TwoCopiesTest, CoinsBankedAtARacesEndAreNeverLost) {
             EXPECT_EQ(Coins(game), c.coins);
         }
     }
+}
+
+/// The coins with what they bought, at its price: what was banked, and no more.
+int Worth(const SavedGame& game) {
+    return Coins(game) + (game.contains("Target1Owned") ? 18000 : 0);
+}
+
+TEST_F(TwoCopiesTest, TwoCopiesThatStartWhileAnotherProgramHoldsTheLockBothBank) {
+    const TemporaryFolder round;
+    folder = round.Path();
+    Seed();
+    LockHolder third(SavePath());
+    third.Take();
+    const Signal opening;
+    std::vector<pid_t> copies;
+    for (const int coins : {1384, 1000}) {
+        copies.push_back(InCopy([&] {
+            StartWithoutSave();
+            opening.Give();
+            Store().Open(folder);
+            EXPECT_EQ(Store().TakeNotice(), "");
+            const Shopper race = Banking(coins);
+            race.prepare();
+            race.act();
+            RunFrames(3);
+        }));
+    }
+    opening.Await();
+    opening.Await();
+    // Both meet the lock as they open the file, and it passes soon after.
+    third.LetGoAfter(200);
+    for (const pid_t copy : copies) {
+        AwaitEnd(copy);
+    }
+    EXPECT_EQ(Worth(ReadSavedGame(folder)), startCoins + 2384);
+}
+
+TEST_F(TwoCopiesTest, ABankThatWaitedForAnotherProgramsLockNeverMakesTheOtherCopysCarFree) {
+    const TemporaryFolder round;
+    folder = round.Path();
+    Seed();
+    LockHolder third(SavePath());
+    const Signal ready, raceEnds, banked, goOn, buy;
+    const pid_t racer = InCopy([&] {
+        Start();
+        const Shopper race = Banking(1384);
+        race.prepare();
+        ready.Give();
+        raceEnds.Await();
+        race.act();
+        banked.Give();
+        goOn.Await();
+        RunSeconds(1.5f);
+    });
+    const pid_t buyer = InCopy([&] {
+        Start();
+        const Shopper shop = BuyingCar("Target1");
+        shop.prepare();
+        ready.Give();
+        buy.Await();
+        shop.act();
+        RunFrames(3);
+    });
+    ready.Await();
+    ready.Await();
+    third.Take();
+    raceEnds.Give();
+    banked.Await();
+    third.LetGo();
+    buy.Give();
+    AwaitEnd(buyer);
+    goOn.Give();
+    AwaitEnd(racer);
+    const SavedGame game = ReadSavedGame(folder);
+    EXPECT_TRUE(game.contains("Target1Owned"));
+    EXPECT_EQ(Worth(game), startCoins + 1384);
+}
+
+TEST_F(TwoCopiesTest, ABankIsSavedWhenTheGameQuitsWhileAnotherProgramHoldsTheLock) {
+    const TemporaryFolder round;
+    folder = round.Path();
+    Seed();
+    LockHolder third(SavePath());
+    const Signal ready, raceEnds, banked;
+    const pid_t racer = InCopy([&] {
+        Start();
+        const Shopper race = Banking(1384);
+        race.prepare();
+        ready.Give();
+        raceEnds.Await();
+        race.act();
+        EXPECT_EQ(ZK_API::GetCurrency(), startCoins + 1384);
+        banked.Give();
+        Restart();
+    });
+    ready.Await();
+    third.Take();
+    raceEnds.Give();
+    banked.Await();
+    third.LetGoAfter(1500);
+    AwaitEnd(racer);
+    EXPECT_EQ(Worth(ReadSavedGame(folder)), startCoins + 1384);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "content/bikes/park_bike.h"
+#include "content/places/outdoors.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/named_axes.h"
 #include "engine/physics/physics_wheel.h"
@@ -15,12 +18,12 @@ namespace {
 class Bike : public UiTest {
 protected:
     void Start(const std::function<void(BikeControll&)>& configure = {},
-               std::string_view ground = bike_grounds::street) {
+               std::string_view ground = bike_grounds::street, float heading = 0.0f) {
         Restart();
         SceneObject& floor = SceneObject::Create("Ground");
         floor.SetTag(ground);
         AddBoxCollider(floor, {4000, 2, 4000}, Vec3::down);
-        ParkBikeTemplate().Spawn({}, [&](SceneObject& root) {
+        ParkBikeTemplate().Spawn({.worldPose = Pose{{}, Quat::Yaw(heading)}}, [&](SceneObject& root) {
             bike = root.Get<BikeControll>();
             bike->controlMode = BikeControll::ControlModee::touch;
             if (configure) {
@@ -203,6 +206,45 @@ TEST_F(Bike, AHardHitThrowsItDownAndTheRiderGetsGoingAgainFromBesideTheWall) {
     EXPECT_GT(Angle(bike->Object().Forward().WithY(0), turnedFrom.WithY(0)), 30.0f) << "it does not steer";
     EXPECT_GT(bike->Object().Up().y, 0.9f);
     EXPECT_FALSE(bike->crash);
+}
+
+TEST_F(Bike, AHitOfEightMetresASecondOrMoreIntoTheFenceThrowsItDownAndASofterOneLeavesItUp) {
+    const struct {
+        float metresASecond;
+        float offSquare;  ///< Degrees between the ride and the fence's normal.
+        bool falls;
+    } rides[] = {
+        {9.0f, 0.0f, true},  {12.5f, 0.0f, true},   {14.0f, 0.0f, true},
+        {16.4f, 0.0f, true}, {14.0f, 50.0f, true},   // 9 m/s of it into the fence.
+        {5.0f, 0.0f, false}, {16.4f, 75.0f, false},  // A touch, and a brush at 4.2 m/s into it.
+    };
+    for (const auto& ride : rides) {
+        SCOPED_TRACE(fmt::format("{} m/s at {} degrees off square", ride.metresASecond, ride.offSquare));
+        // Held there by its limit, so that it hits at that speed.
+        const float speed = ride.metresASecond * BikeControll::speedPerMetrePerSecond;
+        Start([&](BikeControll& added) { added.bikeSetting.LimitForwardSpeed = speed; }, bike_grounds::street,
+              ride.offSquare);
+        AccelerateTo(speed - 0.5f);
+        RunSeconds(1.0f);
+        const Vec3 at = bike->Object().Position();
+        constexpr float ahead = 4.0f;
+        AddFenceAround(Rect{{at.x - 80.0f, at.z - 80.0f}, {160.0f, 80.0f + ahead}});
+        const float fenceFace = at.z + ahead - 0.5f;
+
+        float hitSpeed = 0.0f;
+        float closest = ahead;
+        (void)RunUntil(
+            [&] {
+                hitSpeed = std::max(hitSpeed, bike->myRigidbody->velocity.Length());
+                closest = std::min(closest, fenceFace - bike->Object().Position().z);
+                return bike->crash;
+            },
+            1.5f);
+        EXPECT_NEAR(hitSpeed, ride.metresASecond, 0.6f);
+        EXPECT_LT(closest, 2.0f) << "it never reached the fence";
+        EXPECT_EQ(RunUntil([&] { return bike->Object().Up().y < 0.5f; }, 2.0f), ride.falls);
+        EXPECT_EQ(bike->crash, ride.falls);
+    }
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ void WriteAll(const std::vector<Ref<Label>>& labels, const std::string& text) {
     }
 }
 
-template <class Row>
-void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneObject* parent) {
+/// For each car of the race that `isShown` passes and that has no row yet.
+template <class Row, class Shown>
+void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneObject* parent, Shown isShown) {
     const ZK_GameplayManager* race = ZK_GameplayManager::Instance();
     if (race == nullptr || !recipe) {
         return;
@@ -26,10 +27,31 @@ void AddMissingRows(std::vector<Ref<Row>>& rows, const Template& recipe, SceneOb
     for (const auto& [viewId, car] : race->allNetworkPlayers) {
         // By identity, which still tells cars apart once they are gone.
         const auto isItsRow = [id = car.Id()](const Ref<Row>& row) { return row->player.Id() == id; };
-        if (std::ranges::none_of(rows, isItsRow)) {
+        if (isShown(car) && std::ranges::none_of(rows, isItsRow)) {
             rows.emplace_back(recipe.Spawn({.parent = parent})->template Get<Row>())->player = car;
         }
     }
+}
+
+/// The standings let go of a car that went while its player stayed, and a row whose car went before the row
+/// could learn its name has nothing to show.
+void DropRowsOfRemovedCars(std::vector<Ref<ZK_UI_NetworkPlayerScore>>& rows) {
+    const ZK_GameplayManager* race = ZK_GameplayManager::Instance();
+    if (race == nullptr) {
+        return;
+    }
+    const auto isRemoved = [race](const ZK_UI_NetworkPlayerScore& row) {
+        const auto standsIn = [id = row.player.Id()](const auto& entry) { return entry.second.Id() == id; };
+        const bool blank = !row.player && row.playerName->text.empty();
+        return blank || std::ranges::none_of(race->allNetworkPlayers, standsIn);
+    };
+    std::erase_if(rows, [&isRemoved](const Ref<ZK_UI_NetworkPlayerScore>& row) {
+        if (!isRemoved(*row)) {
+            return false;
+        }
+        row->Object().Destroy();
+        return true;
+    });
 }
 
 /// A new end row starts as its car's live row last stood. A car that has gone leaves nothing else to show,
@@ -128,11 +150,20 @@ void ZK_UICanvasManager::ShowResult(ZK_PlayerManager& car) {
 }
 
 void ZK_UICanvasManager::CheckNetworkPlayers() {
-    AddMissingRows(allNetworkPlayerScores, networkPlayerScorePrefab, networkPlayerScoreContent);
+    DropRowsOfRemovedCars(allNetworkPlayerScores);
+    const auto isPresent = [](const Ref<ZK_PlayerManager>& car) { return static_cast<bool>(car); };
+    AddMissingRows(allNetworkPlayerScores, networkPlayerScorePrefab, networkPlayerScoreContent, isPresent);
 }
 
+// A car that has gone is listed as its live row last showed it.
 void ZK_UICanvasManager::ListNetworkPlayersEndRace() {
-    AddMissingRows(allNetworkPlayerEndScores, networkPlayerEndScorePrefab, networkPlayerEndScoreContent);
+    const auto hasLiveRow = [this](const Ref<ZK_PlayerManager>& car) {
+        return car || std::ranges::any_of(allNetworkPlayerScores, [id = car.Id()](const auto& row) {
+                   return row->player.Id() == id;
+               });
+    };
+    AddMissingRows(allNetworkPlayerEndScores, networkPlayerEndScorePrefab, networkPlayerEndScoreContent,
+                   hasLiveRow);
     StartLikeLiveRows(allNetworkPlayerEndScores, allNetworkPlayerScores);
 }
 

@@ -2,6 +2,7 @@
 
 #include "career/api.h"
 #include "career/info_displayer.h"
+#include "career/upgrades/at_scope_end.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "vehicle/effects/audio_source.h"
@@ -27,8 +28,16 @@ void PurchaseButton::Buy() {
     if (!HasManager()) {
         return;
     }
+    // Unless the sale holds, the car goes back to what is saved. A step that the file refused, or that threw,
+    // is undone in the store, and what it fitted must go with it.
+    ZK_API::Sale sale = ZK_API::Sale::NotSaved;
+    const AtScopeEnd showSavedUnlessSold([&] {
+        if (sale == ZK_API::Sale::NotSaved) {
+            ShowSaved();
+        }
+    });
     // Another copy of the game may have bought it since this panel was shown: then it is just fitted.
-    const ZK_API::Sale sale = ZK_API::Sell(
+    sale = ZK_API::Sell(
         price, [this] { return IsOwned(); }, [this] { Fit(); });
     if (sale == ZK_API::Sale::TooFewCoins) {
         ZK_InfoDisplayer::ShowShortfall(price, goods);

@@ -34,6 +34,8 @@ private:
     /// These two are asked only when there is a manager.
     virtual bool IsOwned() const = 0;
     virtual void Fit() const = 0;
+    /// Shows on the car what is saved, as when it is enabled.
+    virtual void ShowSaved() const = 0;
 
     void ShowPrice() const;
 
@@ -49,6 +51,7 @@ protected:
 
 private:
     bool HasManager() const final { return Manager() != nullptr; }
+    void ShowSaved() const final { Manager()->Initialize(); }
 };
 
 class ZK_UIModificationColor : public PurchaseButtonOf<ZK_VehicleUpgrade_PaintManager> {

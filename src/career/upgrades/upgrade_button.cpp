@@ -1,6 +1,7 @@
 #include "career/upgrades/upgrade_button.h"
 
 #include "career/api.h"
+#include "career/upgrades/at_scope_end.h"
 #include "career/upgrades/mod_applier.h"
 #include "career/upgrades/upgrade_manager.h"
 #include "engine/scene/find.h"
@@ -28,8 +29,13 @@ void ZK_UIModificationUpgrade::BuyUpgrade() {
         stage->Initialize();
         return stage->Level() != shownLevel || stage->Level() >= UpgradeStage::topLevel;
     };
+    // Whatever comes of it, the car then has the saved level. A purchase that the file refused, or that
+    // threw, is undone in the store, and the level that it gave the stage must go with it.
+    const AtScopeEnd showSaved([&] {
+        stage->Initialize();
+        manager->CopyLevels();
+    });
     ZK_API::Sell(upgradePrice, isBought, [&] { manager->Upgrade(stage); });
-    manager->CopyLevels();
 }
 
 UpgradeStage* ZK_UIModificationUpgrade::StageOf(ZK_VehicleUpgrade_UpgradeManager& manager) const {
@@ -52,12 +58,24 @@ void ZK_UIModificationUpgrade::OnEnable() {
 }
 
 void ZK_UIModificationUpgrade::OnFrame() {
+    FollowSavedLevel();
     fullyUpgraded = IsAtTopLevel();
     if (priceImage) {
         priceImage->SetEnabled(!fullyUpgraded);
     }
     if (priceLabel) {
         priceLabel->text = fullyUpgraded ? "UPGRADED" : std::to_string(upgradePrice);
+    }
+}
+
+// Another copy of the game may have bought a level since: the garage shows the one that the player would pay
+// to leave.
+void ZK_UIModificationUpgrade::FollowSavedLevel() const {
+    ZK_VehicleUpgrade_UpgradeManager* manager = applier ? applier->UpgradeManager() : nullptr;
+    UpgradeStage* stage = manager != nullptr ? StageOf(*manager) : nullptr;
+    if (stage != nullptr && !stage->HasSavedLevel()) {
+        stage->Initialize();
+        manager->CopyLevels();
     }
 }
 

@@ -29,6 +29,7 @@ private:
     void OnEnable() override;
     void OnFrame() override;
 
+    void FollowSavedLevel() const;
     bool IsAtTopLevel() const;
     UpgradeStage* StageOf(ZK_VehicleUpgrade_UpgradeManager& manager) const;
 

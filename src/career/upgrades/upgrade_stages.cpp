@@ -27,6 +27,11 @@ void UpgradeStage::Initialize() {
     UpdateStatsWithoutSave();
 }
 
+bool UpgradeStage::HasSavedLevel() {
+    const int saved = Store().GetInt(car_key::Of(*this, Describe().key));
+    return saved > topLevel || saved == Describe().level;
+}
+
 void UpgradeStage::UpdateStatsWithoutSave() {
     float* value = ValueInCar();
     if (value == nullptr) {

@@ -17,6 +17,8 @@ public:
 
     /// Loads the saved level and applies it.
     void Initialize();
+    /// Whether it has the level that Initialize would load.
+    bool HasSavedLevel();
     void UpdateStatsWithoutSave();
     void UpdateStats();
     /// One level up, as far as there is one.

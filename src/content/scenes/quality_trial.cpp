@@ -5,7 +5,12 @@
 #include "content/places/places.h"
 #include "content/scenes/scene_builders.h"
 #include "content/screens/driving_hud.h"
+#include "engine/physics/physics_wheel.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "traffic/roadwise/vehicle_ai.h"
+#include "traffic/roadwise/wheel_drive.h"
 
 namespace driftline {
 namespace {
@@ -22,6 +27,23 @@ void AddNotice() {
     Caption(panel, "Only on the first start");
 }
 
+/// The city's cars start from rest, and would hardly be under way by the end of the trial, while the player
+/// meets them driving. So they set off at their cruising speed, with their wheels turning to match, as soon
+/// as the city has woken.
+class TrafficUnderWay : public Component {
+private:
+    void OnFirstFrame() override {
+        for (Roadwise::VehicleAI* driver : FindComponents<Roadwise::VehicleAI>()) {
+            const Roadwise::WheelDrive& drive = *driver->Get<Roadwise::WheelDrive>();
+            const float speed = drive.GetSpeedMS(drive.maxSpeed);
+            driver->Get<RigidBody>()->velocity = driver->Object().Forward() * speed;
+            for (PhysicsWheel* wheel : driver->Object().GetAllInChildren<PhysicsWheel>()) {
+                wheel->SetRpm(speed / (2.0f * pi * wheel->radius) * 60.0f);
+            }
+        }
+    }
+};
+
 }  // namespace
 
 void BuildQualityNoticeScene() {
@@ -35,6 +57,7 @@ void BuildQualityNoticeScene() {
 void BuildQualityTrialScene() {
     constexpr std::string_view car = "Target";
     const Place city = BuildCity(TimeOfDay::Day);
+    SceneObject::Create("Traffic Under Way").Add<TrafficUnderWay>();
     AddDrivingSystems(presets::drift);
     AddDrivingHud();
     SceneObject::Create("OptionsApplier").Add<ZK_QualitySettingsApplier>();

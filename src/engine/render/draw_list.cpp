@@ -105,13 +105,17 @@ void DrawList::AddText(const TextLayout& layout, const TextStyle& style) {
         transform.xAxis.y == 0.0f && std::abs(static_cast<float>(pixels) - wantedPixels) <= 0.5f;
     const float em = crisp ? static_cast<float>(pixels) / PixelsPerUnit() : style.size;
     for (const PlacedGlyph& glyph : layout.glyphs) {
-        const GlyphSprite& sprite = PerRun<GlyphAtlas>().Find(style.face, glyph.character, pixels);
-        if (!sprite.page) {
-            continue;
-        }
         Affine2 fromEms{transform.Apply(glyph.pen), transform.xAxis * em, transform.yAxis * em};
         if (crisp) {
             fromEms.origin.y = std::round(fromEms.origin.y);
+        }
+        // A list of thousands of rows would fill the atlas with glyphs that its clip hides.
+        if (IsClippedAway(fromEms, glyph.advance / em)) {
+            continue;
+        }
+        const GlyphSprite& sprite = PerRun<GlyphAtlas>().Find(style.face, glyph.character, pixels);
+        if (!sprite.page) {
+            continue;
         }
         std::array<Vertex, 4> quad;
         for (int i = 0; i < Count(quad); ++i) {
@@ -132,6 +136,29 @@ void DrawList::Clear() {
 
 float DrawList::PixelsPerUnit() const {
     return std::max(transform.xAxis.Length(), transform.yAxis.Length());
+}
+
+bool DrawList::IsClippedAway(const Affine2& fromEms, float advanceEms) const {
+    if (clips.empty()) {
+        return false;
+    }
+    // An em round the glyph's own square, for the marks and tails that reach beyond it.
+    constexpr float reach = 1.0f;
+    float left = infinity;
+    float right = -infinity;
+    float bottom = infinity;
+    float top = -infinity;
+    for (const Vec2 corner : {Vec2{-reach, -reach}, Vec2{-reach, 1.0f + reach},
+                              Vec2{advanceEms + reach, -reach}, Vec2{advanceEms + reach, 1.0f + reach}}) {
+        const Vec2 point = fromEms.Apply(corner);
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        bottom = std::min(bottom, point.y);
+        top = std::max(top, point.y);
+    }
+    const Rect& clip = clips.back();
+    return right < clip.corner.x || left > clip.FarCorner().x || top < clip.corner.y ||
+           bottom > clip.FarCorner().y;
 }
 
 DrawList::Vertex DrawList::BoxVertex(const Rect& rect, const BoxStyle& style, Vec2 fromMiddle) const {

@@ -80,6 +80,8 @@ public:
 
 private:
     float PixelsPerUnit() const;
+    /// Whether a glyph at that place lies wholly outside the clip.
+    bool IsClippedAway(const Affine2& fromEms, float advanceEms) const;
     Vertex BoxVertex(const Rect& rect, const BoxStyle& style, Vec2 fromMiddle) const;
     void AddFan(std::span<const Vertex> fan, const TexturePtr& texture);
 

@@ -8,16 +8,36 @@ namespace {
 
 constexpr int pageSize = 768;
 constexpr int mostPages = 4;
+/// Beyond every character: where the box that stands for any of them is kept.
+constexpr char32_t boxKey = 0x110000;
+
+std::uint64_t KeyOf(FontFace face, char32_t character, int pixelSize) {
+    return static_cast<std::uint64_t>(face) << 48U | static_cast<std::uint64_t>(pixelSize) << 32U | character;
+}
 
 }  // namespace
 
 const GlyphSprite& GlyphAtlas::Find(FontFace face, char32_t character, int pixelSize) {
-    const std::uint64_t key =
-        static_cast<std::uint64_t>(face) << 48U | static_cast<std::uint64_t>(pixelSize) << 32U | character;
+    const std::uint64_t key = KeyOf(face, character, pixelSize);
     if (const auto found = sprites.find(key); found != sprites.end()) {
         return found->second;
     }
-    GlyphSprite sprite = Pack(Typeface::Of(face).Rasterise(character, pixelSize), pixelSize);
+    // Every box is the same, so names of thousands of characters that no font has fill no page; and a
+    // character that waits for its font must not be remembered as a box.
+    Typeface& typeface = Typeface::Of(face);
+    if (typeface.ShowsAsBox(character)) {
+        return BoxOf(face, pixelSize);
+    }
+    GlyphSprite sprite = Pack(typeface.Rasterise(character, pixelSize), pixelSize);
+    return sprites[key] = std::move(sprite);
+}
+
+const GlyphSprite& GlyphAtlas::BoxOf(FontFace face, int pixelSize) {
+    const std::uint64_t key = KeyOf(face, boxKey, pixelSize);
+    if (const auto found = sprites.find(key); found != sprites.end()) {
+        return found->second;
+    }
+    GlyphSprite sprite = Pack(Typeface::Box(pixelSize), pixelSize);
     return sprites[key] = std::move(sprite);
 }
 

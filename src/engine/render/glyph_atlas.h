@@ -28,6 +28,7 @@ public:
     const GlyphSprite& Find(FontFace face, char32_t character, int pixelSize);
 
 private:
+    const GlyphSprite& BoxOf(FontFace face, int pixelSize);
     GlyphSprite Pack(const GlyphImage& image, int pixelSize);
     void MakeRoom(int width, int height);
 

@@ -27,9 +27,13 @@ void Stamp(Texture& picture, const GlyphImage& glyph, Vec2 pen, Color color) {
 }  // namespace
 
 void PaintText(Texture& picture, std::string_view text, const TextStyle& style, const Rect& box) {
+    Typeface& typeface = Typeface::Of(style.face);
+    // Painted once, the picture would keep the box of a character that waited for its font.
     for (const PlacedGlyph& glyph : LayOutText(text, style, box).glyphs) {
-        Stamp(picture, Typeface::Of(style.face).Rasterise(glyph.character, RoundToInt(style.size)), glyph.pen,
-              style.color);
+        typeface.LookUpNow(glyph.character);
+    }
+    for (const PlacedGlyph& glyph : LayOutText(text, style, box).glyphs) {
+        Stamp(picture, typeface.Rasterise(glyph.character, RoundToInt(style.size)), glyph.pen, style.color);
     }
     picture.MarkChanged();
 }

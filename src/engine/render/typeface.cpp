@@ -1,13 +1,17 @@
 #include "engine/render/typeface.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/render/font_files.h"
+#include "engine/scene/time.h"
 
 namespace driftline {
 
@@ -19,6 +23,9 @@ constexpr float placeholderAdvance = 0.6f;
 constexpr float placeholderLeft = 0.075f;
 constexpr float placeholderWidth = 0.45f;
 constexpr float placeholderStroke = 0.07f;
+/// Of the face's stroke: a pictograph drawn in thinner lines is thickened to this. Any thicker, and the fine
+/// lines inside one, such as the fingers of a thumb, run together.
+constexpr float pictographStroke = 0.6f;
 
 /// By FontFace. Fontconfig falls back on another sans-serif font where these are missing.
 constexpr std::array fontPatterns{
@@ -27,65 +34,6 @@ constexpr std::array fontPatterns{
     "Roboto,sans\\-serif:bold",
     "Roboto,sans\\-serif:black:italic",
 };
-
-using Pattern = std::unique_ptr<FcPattern, void (*)(FcPattern*)>;
-
-FcConfig* FontConfig() {
-    static const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(),
-                                                                       FcConfigDestroy);
-    return config.get();
-}
-
-/// Ready to match, with what the configuration adds; null when it does not parse.
-Pattern Wanted(const std::string& description, char32_t character = 0) {
-    Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(description.c_str())), FcPatternDestroy);
-    if (!wanted || FontConfig() == nullptr) {
-        return {nullptr, FcPatternDestroy};
-    }
-    if (character != 0) {
-        const std::unique_ptr<FcCharSet, void (*)(FcCharSet*)> letters(FcCharSetCreate(), FcCharSetDestroy);
-        FcCharSetAddChar(letters.get(), character);
-        FcPatternAddCharSet(wanted.get(), FC_CHARSET, letters.get());
-    }
-    FcConfigSubstitute(FontConfig(), wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
-    return wanted;
-}
-
-std::string FileOf(const FcPattern& font) {
-    FcChar8* file = nullptr;
-    return FcPatternGetString(&font, FC_FILE, 0, &file) == FcResultMatch ? reinterpret_cast<const char*>(file)
-                                                                         : "";
-}
-
-std::string FindFontFile(const std::string& description) {
-    const Pattern wanted = Wanted(description);
-    FcResult result{};
-    const Pattern match(wanted ? FcFontMatch(FontConfig(), wanted.get(), &result) : nullptr,
-                        FcPatternDestroy);
-    return match ? FileOf(*match) : "";
-}
-
-/// Of the fonts most like the description, the first that draws the character with outlines: a font of
-/// bitmaps alone, such as one of coloured emoji, has none at the sizes that text is drawn at.
-std::string FindFontFileWith(const std::string& description, char32_t character) {
-    const Pattern wanted = Wanted(description, character);
-    FcResult result{};
-    const std::unique_ptr<FcFontSet, void (*)(FcFontSet*)> fonts(
-        wanted ? FcFontSort(FontConfig(), wanted.get(), FcFalse, nullptr, &result) : nullptr,
-        FcFontSetDestroy);
-    for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        const FcPattern& font = *fonts->fonts[i];
-        FcCharSet* letters = nullptr;
-        FcBool outline = FcFalse;
-        if (FcPatternGetCharSet(&font, FC_CHARSET, 0, &letters) == FcResultMatch &&
-            FcCharSetHasChar(letters, character) &&
-            FcPatternGetBool(&font, FC_OUTLINE, 0, &outline) == FcResultMatch && outline) {
-            return FileOf(font);
-        }
-    }
-    return {};
-}
 
 Typeface& Opened(const std::string& file, const std::string& pattern) {
     static std::unordered_map<std::string, Typeface> byFile;
@@ -101,22 +49,41 @@ bool IsInvisible(char32_t character) {
            character == 0xFEFF || within(0xE0020, 0xE007F) || within(0xE0100, 0xE01EF);
 }
 
-GlyphImage Placeholder(int pixelSize) {
-    const auto pixels = [pixelSize](float ems) {
-        return std::max(1, static_cast<int>(std::lround(ems * static_cast<float>(pixelSize))));
+/// Emoji and other pictographs. A font of outlines may draw them in thin lines, which look faint beside
+/// letters.
+bool IsPictograph(char32_t character) {
+    const auto within = [character](char32_t first, char32_t last) {
+        return character >= first && character <= last;
     };
-    const int height = pixels(Typeface::capitalHeight);
-    GlyphImage box{pixels(placeholderLeft), height, pixels(placeholderWidth), height};
-    const int stroke = pixels(placeholderStroke);
-    box.coverage.resize(static_cast<std::size_t>(box.width) * box.height);
-    for (int row = 0; row < box.height; ++row) {
-        for (int column = 0; column < box.width; ++column) {
-            const bool edge = std::min({row, column, box.height - 1 - row, box.width - 1 - column}) < stroke;
-            box.coverage[row * box.width + column] = edge ? 255 : 0;
-        }
-    }
-    return box;
+    return within(0x2300, 0x23FF) || within(0x2600, 0x27BF) || within(0x2B00, 0x2BFF) ||
+           within(0x1F000, 0x1FAFF);
 }
+
+/// About how wide the outline's strokes are, in ems: a stroke's area is its width times its length, and
+/// its edge runs along both sides. Twice the area is the sum over the edge's segments of their cross
+/// products.
+float StrokeWidth(const FT_Outline& outline, float unitsPerEm) {
+    double doubleArea = 0.0;
+    double edge = 0.0;
+    int first = 0;
+    for (int contour = 0; contour < outline.n_contours; ++contour) {
+        const int last = outline.contours[contour];
+        for (int i = first; i <= last; ++i) {
+            const FT_Vector& from = outline.points[i];
+            const FT_Vector& to = outline.points[i == last ? first : i + 1];
+            doubleArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+            edge += std::hypot(static_cast<double>(to.x - from.x), static_cast<double>(to.y - from.y));
+        }
+        first = last + 1;
+    }
+    return edge > 0.0 ? static_cast<float>(std::abs(doubleArea) / edge / unitsPerEm) : 0.0f;
+}
+
+/// Of the lookups of the frame that is being drawn.
+struct LookupShare {
+    std::int64_t frame = -1;
+    int used = 0;
+};
 
 }  // namespace
 
@@ -141,61 +108,112 @@ Typeface& Typeface::Of(FontFace face) {
     return *byFace[index];
 }
 
-float Typeface::Advance(char32_t character) {
-    const auto [entry, isNew] = advances.try_emplace(character, estimatedAdvance);
-    if (isNew && face != nullptr) {
-        entry->second = MeasureAdvance(character);
+GlyphImage Typeface::Box(int pixelSize) {
+    const auto pixels = [pixelSize](float ems) {
+        return std::max(1, static_cast<int>(std::lround(ems * static_cast<float>(pixelSize))));
+    };
+    const int height = pixels(capitalHeight);
+    GlyphImage box{pixels(placeholderLeft), height, pixels(placeholderWidth), height};
+    const int stroke = pixels(placeholderStroke);
+    box.coverage.resize(static_cast<std::size_t>(box.width) * box.height);
+    for (int row = 0; row < box.height; ++row) {
+        for (int column = 0; column < box.width; ++column) {
+            const bool edge = std::min({row, column, box.height - 1 - row, box.width - 1 - column}) < stroke;
+            box.coverage[row * box.width + column] = edge ? 255 : 0;
+        }
     }
-    return entry->second;
+    return box;
+}
+
+float Typeface::Advance(char32_t character) {
+    if (face == nullptr) {
+        return estimatedAdvance;
+    }
+    if (IsInvisible(character)) {
+        return 0.0f;
+    }
+    if (const auto known = advances.find(character); known != advances.end()) {
+        return known->second;
+    }
+    const std::optional<Typeface*> source = FaceFor(character);
+    if (!source || *source == nullptr) {
+        return placeholderAdvance;
+    }
+    return advances[character] = (*source)->OwnAdvance(character);
 }
 
 GlyphImage Typeface::Rasterise(char32_t character, int pixelSize) {
     if (face == nullptr || IsInvisible(character)) {
         return {};
     }
-    Typeface* source = FaceFor(character);
-    return source != nullptr ? source->RasteriseOwn(character, pixelSize) : Placeholder(pixelSize);
+    const std::optional<Typeface*> source = FaceFor(character);
+    if (!source || *source == nullptr) {
+        return Box(pixelSize);
+    }
+    // A pictograph from another font is thickened toward this face's strokes, to be as solid as the text.
+    const float strokeAtLeast =
+        *source != this && IsPictograph(character) ? Stroke() * pictographStroke : 0.0f;
+    return (*source)->RasteriseOwn(character, pixelSize, strokeAtLeast);
+}
+
+bool Typeface::ShowsAsBox(char32_t character) {
+    if (face == nullptr || IsInvisible(character)) {
+        return false;
+    }
+    const std::optional<Typeface*> source = FaceFor(character);
+    return !source || *source == nullptr;
+}
+
+void Typeface::LookUpNow(char32_t character) {
+    if (face != nullptr) {
+        FaceFor(character, false);
+    }
 }
 
 bool Typeface::Has(char32_t character) const {
     return face != nullptr && FT_Get_Char_Index(face, character) != 0;
 }
 
-Typeface* Typeface::FaceFor(char32_t character) {
+std::optional<Typeface*> Typeface::FaceFor(char32_t character, bool mayWait) {
     if (Has(character)) {
         return this;
     }
-    const auto [entry, isNew] = facesFor.try_emplace(character, nullptr);
-    if (isNew) {
-        entry->second = FindFallback(character);
+    if (const auto known = facesFor.find(character); known != facesFor.end()) {
+        return known->second;
     }
-    return entry->second;
+    if (!Choices().AnyHas(character)) {
+        return nullptr;
+    }
+    if (mayWait && !HasRoomThisFrame()) {
+        return std::nullopt;
+    }
+    ++lookupCount;
+    ++PerRun<LookupShare>().used;
+    return facesFor[character] = FindFallback(character);
 }
 
 Typeface* Typeface::FindFallback(char32_t character) {
-    if (const auto known =
-            std::ranges::find_if(fallbacks, [=](Typeface* font) { return font->Has(character); });
-        known != fallbacks.end()) {
-        return *known;
-    }
-    const std::string file = FindFontFileWith(pattern, character);
+    const std::string file = Choices().FileWith(character);
     if (file.empty()) {
         return nullptr;
     }
     Typeface& found = Opened(file, pattern);
-    if (!found.Has(character)) {
-        return nullptr;
-    }
-    fallbacks.push_back(&found);
-    return &found;
+    return found.Has(character) ? &found : nullptr;
 }
 
-float Typeface::MeasureAdvance(char32_t character) {
-    if (IsInvisible(character)) {
-        return 0.0f;
+const FontChoices& Typeface::Choices() {
+    if (choices == nullptr) {
+        choices = &FontChoices::Like(pattern);
     }
-    const Typeface* source = FaceFor(character);
-    return source != nullptr ? source->OwnAdvance(character) : placeholderAdvance;
+    return *choices;
+}
+
+bool Typeface::HasRoomThisFrame() {
+    LookupShare& share = PerRun<LookupShare>();
+    if (share.frame != Time::FrameCount()) {
+        share = {Time::FrameCount(), 0};
+    }
+    return share.used < lookupsPerFrame;
 }
 
 float Typeface::OwnAdvance(char32_t character) const {
@@ -205,9 +223,29 @@ float Typeface::OwnAdvance(char32_t character) const {
     return static_cast<float>(face->glyph->advance.x) / face->units_per_EM;
 }
 
-GlyphImage Typeface::RasteriseOwn(char32_t character, int pixelSize) {
+float Typeface::Stroke() {
+    if (!stroke) {
+        stroke = FT_Load_Char(face, U'o', FT_LOAD_NO_SCALE) == 0
+                     ? StrokeWidth(face->glyph->outline, static_cast<float>(face->units_per_EM))
+                     : 0.0f;
+    }
+    return *stroke;
+}
+
+GlyphImage Typeface::RasteriseOwn(char32_t character, int pixelSize, float strokeAtLeast) {
     if (FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0 ||
-        FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+        FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return {};
+    }
+    FT_Outline& outline = face->glyph->outline;
+    const float subpixelsPerEm = 64.0f * static_cast<float>(pixelSize);
+    const float thinner = strokeAtLeast - StrokeWidth(outline, subpixelsPerEm);
+    if (thinner > 0.0f) {
+        const auto widening = static_cast<FT_Pos>(std::lround(thinner * subpixelsPerEm));
+        FT_Outline_EmboldenXY(&outline, widening, widening);
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         return {};
     }
     const FT_Bitmap& bitmap = face->glyph->bitmap;

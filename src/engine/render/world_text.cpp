@@ -3,6 +3,7 @@
 #include "engine/core/per_run.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/typeface.h"
 
 namespace driftline {
 
@@ -63,7 +64,7 @@ void WorldText::CopyVisualTo(SceneObject& copy) const {
 }
 
 void WorldText::RebuildIfChanged() const {
-    Wording wanted{text, fontSize, face, align, verticalAlign};
+    Wording wanted{text, fontSize, face, align, verticalAlign, Typeface::LookupCount()};
     if (wanted == built) {
         return;
     }

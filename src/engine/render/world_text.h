@@ -34,6 +34,7 @@ private:
         FontFace face{};
         TextAlign align{};
         TextVerticalAlign verticalAlign{};
+        std::int64_t lookups = 0;  ///< Of characters' fonts: one that was a box may have its letter now.
 
         bool operator==(const Wording&) const = default;
     };

@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <thread>
 
 namespace driftline {
 namespace {
@@ -15,6 +17,14 @@ constexpr int patienceAtStartMs = 3000;
 constexpr int patienceInFrameMs = 20;
 // A purchase that cannot get the lock is refused, so it may wait out the other copy's commit.
 constexpr int patienceInStepMs = 1000;
+// The player has quit, and only a lock that lasts longer than this loses what is pending.
+constexpr int patienceAtEndMs = 3000;
+// Between tries to take a lock for which SQLite will not wait.
+constexpr auto pauseBetweenTries = std::chrono::milliseconds(5);
+
+bool IsLock(int result) {
+    return result == SQLITE_BUSY || result == SQLITE_LOCKED;
+}
 
 int Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) {
@@ -22,7 +32,16 @@ int Check(sqlite3* database, int result) {
     }
     // A plain error means that our statements do not fit the file's table.
     const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw SettingsFileError(sqlite3_errmsg(database), isDamage);
+    throw SettingsFileError(sqlite3_errmsg(database), isDamage, IsLock(result));
+}
+
+int MillisecondsOf(LockPatience patience) {
+    switch (patience) {
+        case LockPatience::Frame: return patienceInFrameMs;
+        case LockPatience::Step: return patienceInStepMs;
+        case LockPatience::End: return patienceAtEndMs;
+    }
+    return patienceInFrameMs;
 }
 
 class Statement {
@@ -85,15 +104,15 @@ private:
 };
 
 /// How long a lock is waited for while it lives, in place of a frame's patience.
-class Patience {
+class LongerPatience {
 public:
-    Patience(sqlite3* database, int milliseconds) : database(database) {
+    LongerPatience(sqlite3* database, int milliseconds) : database(database) {
         sqlite3_busy_timeout(database, milliseconds);
     }
 
-    Patience(const Patience&) = delete;
-    Patience& operator=(const Patience&) = delete;
-    ~Patience() { sqlite3_busy_timeout(database, patienceInFrameMs); }
+    LongerPatience(const LongerPatience&) = delete;
+    LongerPatience& operator=(const LongerPatience&) = delete;
+    ~LongerPatience() { sqlite3_busy_timeout(database, patienceInFrameMs); }
 
 private:
     sqlite3* database;
@@ -173,25 +192,36 @@ std::int64_t SettingsFile::DataVersion() {
     return version.Integer(0);
 }
 
-void SettingsFile::PrepareForFrames() {
+bool SettingsFile::PrepareForFrames() {
     // With a write-ahead log a commit does not wait for the disk, so dragging a slider does not stutter.
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    const bool switched = SwitchToWriteAheadLog();
+    if (switched) {
+        Execute("PRAGMA synchronous = NORMAL");
+    }
     sqlite3_busy_timeout(database.get(), patienceInFrameMs);
+    return switched;
 }
 
-void SettingsFile::Write(const SettingsChanges& changes, const StringMap<StoredValue>& values) {
-    try {
-        Execute("BEGIN IMMEDIATE");
-        WriteRows(changes, values);
-        Execute("COMMIT");
-    } catch (const SettingsFileError&) {
-        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+bool SettingsFile::SwitchToWriteAheadLog() {
+    // The switch reads first and then needs the file to itself. SQLite does not wait when another program
+    // holds it at that moment, so this waits here, as long as the start may.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceAtStartMs);
+    for (;;) {
+        const int result =
+            sqlite3_exec(database.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if (!IsLock(result)) {
+            Check(database.get(), result);
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            return false;
+        }
+        std::this_thread::sleep_for(pauseBetweenTries);
     }
 }
 
-void SettingsFile::Transact(const std::function<void()>& step) {
-    const Patience patience(database.get(), patienceInStepMs);
+void SettingsFile::Transact(const std::function<void()>& step, LockPatience patience) {
+    const LongerPatience waiting(database.get(), MillisecondsOf(patience));
     try {
         // Immediate: the lock is taken before the first read, so nobody commits between the read and the
         // write.

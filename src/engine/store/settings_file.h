@@ -22,10 +22,13 @@ struct SettingsChanges {
 
 class SettingsFileError : public std::runtime_error {
 public:
-    SettingsFileError(const std::string& reason, bool isDamage) : runtime_error(reason), isDamage(isDamage) {}
+    SettingsFileError(const std::string& reason, bool isDamage, bool isLock = false)
+        : runtime_error(reason), isDamage(isDamage), isLock(isLock) {}
 
     /// The fault lies in the file, and not in a lock or a full disk, which may pass.
     bool isDamage;
+    /// Another program held the file for longer than this one would wait.
+    bool isLock;
 };
 
 /// The SQLite file behind the store. Everything here throws SettingsFileError.
@@ -44,16 +47,16 @@ public:
     StringMap<StoredValue> ReadAll();
     /// Whether another connection has committed since the last ReadAll.
     bool IsOutOfDate();
-    /// Changes the file, so it comes only after the file has been read.
-    void PrepareForFrames();
-    /// All of it, or none.
-    void Write(const SettingsChanges& changes, const StringMap<StoredValue>& values);
-    /// Runs `step` while this connection alone may write, waiting a while for another that is writing. What
-    /// the step reads is the file as it is then, and what it writes commits with it, or nothing does.
-    void Transact(const std::function<void()>& step);
+    /// Changes the file, so it comes only after the file has been read. False when another program held the
+    /// file for all of the start's patience: the file then keeps its older journal for this run.
+    bool PrepareForFrames();
+    /// Runs `step` while this connection alone may write, waiting that long for another that is writing.
+    /// What the step reads is the file as it is then, and what it writes commits with it, or nothing does.
+    void Transact(const std::function<void()>& step, LockPatience patience);
     void WriteRows(const SettingsChanges& changes, const StringMap<StoredValue>& values);
 
 private:
+    bool SwitchToWriteAheadLog();
     void Execute(const char* sql);
     std::int64_t DataVersion();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include "engine/render/typeface.h"
 #include "engine/ui/painter.h"
 
 namespace driftline {
@@ -98,10 +99,12 @@ TextStyle Label::Style() const {
             .wraps = overflow == TextOverflow::Wrap};
 }
 
+// A character that was measured as a box while it waited for its font may have been given it since.
 Vec2 Label::Measure(Wording& last, float width) const {
     if (last.text != text || last.fontSize != fontSize || last.face != face || last.capitals != capitals ||
-        last.width != width) {
-        last = {text, fontSize, face, capitals, width, MeasureText(Shown(), Style(), width)};
+        last.width != width || last.lookups != Typeface::LookupCount()) {
+        const Vec2 size = MeasureText(Shown(), Style(), width);
+        last = {text, fontSize, face, capitals, width, Typeface::LookupCount(), size};
     }
     return last.size;
 }

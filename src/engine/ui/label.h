@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/font.h"
@@ -40,6 +41,7 @@ private:
         FontFace face = FontFace::Regular;
         bool capitals = false;
         float width = 0.0f;
+        std::int64_t lookups = 0;  ///< Of characters' fonts, by then.
         Vec2 size;
     };
 

@@ -175,6 +175,12 @@ void ZK_NetplayLobbyManager::OnLeftRoom() {
     OpenMenu(selectionPanel);
 }
 
+// A join from the room list left the lobby first, and a server drops a player who stays in neither.
+void ZK_NetplayLobbyManager::BackToLobby() const {
+    JoinLobby();
+    OpenMenu(selectionPanel);
+}
+
 int ZK_NetplayLobbyManager::TypedPlayerLimit() const {
     const std::string& typed = maxPlayersInput->text;
     const char* end = typed.data() + typed.size();

@@ -79,8 +79,8 @@ private:
     void OnDisconnected(DisconnectCause cause) override;
     void OnRoomListUpdate(const std::vector<RoomInfo>& rooms) override;
     void OnJoinedRoom() override;
-    void OnJoinRoomFailed(JoinFailure /*failure*/) override { OpenMenu(selectionPanel); }
-    void OnCreateRoomFailed(JoinFailure /*failure*/) override { OpenMenu(selectionPanel); }
+    void OnJoinRoomFailed(JoinFailure /*failure*/) override { BackToLobby(); }
+    void OnCreateRoomFailed(JoinFailure /*failure*/) override { BackToLobby(); }
     void OnJoinRandomFailed(JoinFailure /*failure*/) override { CreateRoomButton(); }
     void OnLeftRoom() override;
     void OnPlayerEnteredRoom(const NetworkPlayer& /*player*/) override { RebuildPlayerList(); }
@@ -90,6 +90,7 @@ private:
     void OnMasterSwitched(const NetworkPlayer& master) override;
     void KickPlayerRPC(const std::string& playerName, const MessageInfo& info);
 
+    void BackToLobby() const;
     int TypedPlayerLimit() const;
     void ClearRoomListView();
     void UpdateCachedRoomList(const std::vector<RoomInfo>& roomList);

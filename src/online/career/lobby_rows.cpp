@@ -6,13 +6,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "online/career/lobby_manager.h"
+#include "online/lobby_rules.h"
 
 namespace driftline {
 
 void ZK_UI_RoomListLine::Initialize(std::string_view name, std::string_view mapName, int currentPlayers,
                                     int maxPlayers) {
     roomName = name;
-    RoomNameText->text = CleanText(name, NetLimits::roomNameLength);
+    RoomNameText->text = ShownRoomName(name);
     MapNameText->text = CleanText(mapName, NetLimits::roomNameLength);
     RoomPlayersText->text = fmt::format("{} / {}", currentPlayers, maxPlayers);
     const bool hasSeat = currentPlayers < maxPlayers;

@@ -43,8 +43,9 @@ void VKTA_NetplayManager::CreateRoom() const {
     sample_rooms::JoinOrCreate();
 }
 
+// By the name that the row was given: its label shows a placeholder for a name with nothing visible.
 void VKTA_NetplayManager::JoinSelectedRoom(const VKTA_NetplayUIRoom& room) const {
-    Network::JoinRoom(room.roomName->text);
+    Network::JoinRoom(room.roomNameString);
 }
 
 void VKTA_NetplayManager::Chat(const InputField& inputField) const {

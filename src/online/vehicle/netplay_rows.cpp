@@ -1,15 +1,14 @@
 #include "online/vehicle/netplay_rows.h"
 
-#include "engine/net/protocol/limits.h"
-#include "engine/net/protocol/value.h"
 #include "engine/ui/label.h"
+#include "online/lobby_rules.h"
 #include "online/vehicle/netplay_manager.h"
 
 namespace driftline {
 
 void VKTA_NetplayUIRoom::Check(std::string_view name, std::string_view players) {
     roomNameString = name;
-    roomName->text = CleanText(name, NetLimits::roomNameLength);
+    roomName->text = ShownRoomName(name);
     maxPlayers->text = players;
 }
 

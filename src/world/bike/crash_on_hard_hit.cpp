@@ -8,7 +8,17 @@ namespace {
 
 /// Radians a second about the bike's length: a head-on stop leaves it balanced on its tyres otherwise.
 constexpr float tipOverRate = 1.5f;
+/// Degrees from upright beyond which its weight brings it down without help.
+constexpr float fallingLean = 40.0f;
+/// Seconds at the most, for a bike that something holds upright.
+constexpr float longestPush = 1.0f;
 constexpr float standingLift = 0.3f;  // Metres, so that the tyres come down on the ground.
+
+/// Level, across the bike, and away from what it hit; to its right when it hit square on.
+Vec3 FallingSide(const SceneObject& bike, Vec3 awayFromHit) {
+    const Vec3 across = ProjectOnPlane(awayFromHit, bike.Forward()).WithY(0.0f);
+    return across.Length() > 0.1f ? across.Normalized() : bike.Right();
+}
 
 }  // namespace
 
@@ -27,9 +37,30 @@ void CrashOnHardHit::OnContactBegin(const Collision& collision) {
         return;
     }
     bike->crash = true;
-    const float side = Dot(level, Object().Right()) >= 0.0f ? 1.0f : -1.0f;
-    bike->myRigidbody->angularVelocity += Object().Forward() * (side * tipOverRate);
+    fallingSide = FallingSide(Object(), level);
+    pushLeft = longestPush;
     StartRoutine(LieThenStandUp(level.Normalized()));
+}
+
+// A single turn at the hit would not do: the hit pitches the bike onto its front tyre, whose grip on the
+// ground takes the turn away again within a step or two. So it is kept up until the bike leans far enough to
+// fall by itself.
+void CrashOnHardHit::OnPhysicsStep() {
+    if (pushLeft <= 0.0f) {
+        return;
+    }
+    pushLeft -= Time::Delta();
+    const float lean = Angle(Object().Up(), Vec3::up);
+    if (!bike->crash || lean > fallingLean) {
+        pushLeft = 0.0f;
+        return;
+    }
+    RigidBody& body = *bike->myRigidbody;
+    const Vec3 axis = Cross(Object().Up(), fallingSide).Normalized();
+    const float rate = Dot(body.angularVelocity, axis);
+    if (rate < tipOverRate) {
+        body.angularVelocity += axis * (tipOverRate - rate);
+    }
 }
 
 Routine CrashOnHardHit::LieThenStandUp(Vec3 awayFromHit) {

@@ -19,11 +19,14 @@ public:
 private:
     void OnCreate() override;
     void OnContactBegin(const Collision& collision) override;
+    void OnPhysicsStep() override;
 
     Routine LieThenStandUp(Vec3 awayFromHit);
     void StandUp(Vec3 awayFromHit) const;
 
     Ref<BikeControll> bike;
+    Vec3 fallingSide;       ///< Where its top goes while it is pushed over.
+    float pushLeft = 0.0f;  ///< Seconds.
 };
 
 }  // namespace driftline

@@ -2,6 +2,7 @@
 #include "career/info_displayer.h"
 #include "career/main_menu_manager.h"
 #include "career/player_manager.h"
+#include "career/ui_informer.h"
 #include "career/upgrades/car_keys.h"
 #include "career/upgrades/mod_applier.h"
 #include "career/upgrades/paint_manager.h"
@@ -13,8 +14,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/settings_store.h"
+#include "engine/store/temporary_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "support/file_faults.h"
 #include "support/ui_test.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/axle.h"
@@ -128,6 +131,66 @@ TEST_F(Garage, UpgradesRiseInFifthsFromTheStockValueAndStopAtTheTop) {
     Click("NextCar");
     Click("PreviousCar");
     EXPECT_EQ(Car().FrontAxle()->maxBrakeTorque, brakes) << "showing the car again applied its level twice";
+}
+
+TEST_F(Garage, APurchaseThatAFullDiskRefusesLeavesTheCarAsItWasAndTellsThePlayerEachTime) {
+    const TemporaryFolder folder;
+    const SmallDisk disk(folder.Path() + "/disk");
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << "this process may not mount a disk of its own to fill";
+    }
+    const struct {
+        const char *panel, *goods, *key;
+        std::function<std::string()> shown;
+    } cases[] = {
+        {"Upgrades", "Upgrade_Engine", "Target(Clone)EngineLevel",
+         [] {
+             return fmt::format("level {}, {:.0f} N·m", Mods().UpgradeManager()->engineLevel,
+                                Car().Engine()->maximumTorqueAsNM);
+         }},
+        // The hue alone: a body that was just painted is shaded a little less than one that was just shown.
+        {"Paint", "Paint_Red", "Target(Clone)SelectedColor",
+         [] {
+             const Color body = Mods().PaintManager()->paints[0]->BodyMaterial()->color;
+             return fmt::format("{:.3f} {:.3f}", body.g / body.r, body.b / body.r);
+         }},
+    };
+    constexpr int startCoins = 20000;
+    const auto toast = [] { return ZK_UIInformer::Instance->infoText->text; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goods);
+        Restart();
+        RegisterContent();
+        std::filesystem::remove(disk.Path() + "/settings.db");
+        Store().Open(disk.Path());
+        Store().SetInt("Currency", startCoins);
+        Store().SetInt("TargetOwned", 1);
+        OpenMenu();
+        Click(c.panel);
+        const std::string asBought = c.shown();
+
+        disk.Fill();
+        for (int refusal = 0; refusal < 2; ++refusal) {
+            EXPECT_EQ(Pay(c.goods), 0);
+            RunFrames();
+            EXPECT_EQ(toast(), "The game cannot be saved at the moment.") << refusal;
+            EXPECT_EQ(c.shown(), asBought) << refusal;
+            RunSeconds(2.5f);
+            EXPECT_EQ(toast(), "") << "the toast stays";
+        }
+        EXPECT_EQ(log.Take("cannot be saved"), 1);
+
+        disk.MakeRoom();
+        const int price = Pay(c.goods);
+        EXPECT_GT(price, 0);
+        EXPECT_NE(c.shown(), asBought);
+        Restart();
+        Store().Open(disk.Path());
+        const int bought = c.key == std::string_view("Target(Clone)EngineLevel") ? Store().GetInt(c.key) : 1;
+        EXPECT_TRUE(Store().Has(c.key));
+        EXPECT_EQ(Store().GetInt("Currency") + price * bought, startCoins);
+        EXPECT_EQ(bought, 1);
+    }
 }
 
 TEST_F(Garage, AStoredChoiceThatNamesNothingLeavesTheCarStock) {

@@ -6,11 +6,13 @@
 #include "career/upgrades/car_keys.h"
 #include "career/upgrades/mod_applier.h"
 #include "career/upgrades/purchase_buttons.h"
+#include "career/upgrades/upgrade_button.h"
 #include "career/upgrades/upgrade_manager.h"
 #include "content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/settings_store.h"
 #include "engine/store/temporary_folder.h"
+#include "engine/ui/label.h"
 #include "support/ui_test.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/drivetrain/engine.h"
@@ -40,6 +42,12 @@ public:
         }
         Execute("COMMIT");
     }
+
+    int Coins() { return Read("Currency"); }
+
+    /// Holds the write lock as a third program would, until `LetGo`.
+    void Lock() { Execute("BEGIN IMMEDIATE"); }
+    void LetGo() { Execute("ROLLBACK"); }
 
 private:
     void Execute(const std::string& sql) {
@@ -103,8 +111,11 @@ TEST_F(SharedSave, TheGarageChargesNothingForWhatTheOtherCopyBoughtSinceItWasSho
     const ZK_VehicleUpgrade_Engine& engine = *Upgrades().Engine();
     const float levelOne = engine.defEngine + (engine.maxEngine - engine.defEngine) / 5;
     Click("Upgrades");
+    RunFrames();
+    // After the garage's last frame, in the one in which the player clicks.
     other.Buy("Target(Clone)EngineLevel", 1, 2500);
-    Click("Upgrade_Engine");
+    FindObject("Upgrade_Engine")->Get<ZK_UIModificationUpgrade>()->OnClick();
+    RunFrames();
     EXPECT_EQ(ZK_API::GetCurrency(), startCoins - 2500);
     EXPECT_EQ(Menu().playerCoins, startCoins - 2500);
     EXPECT_EQ(Upgrades().engineLevel, 1);
@@ -137,6 +148,41 @@ TEST_F(SharedSave, APurchaseOrABankingReadsTheBalanceThatTheOtherCopySavedInTheS
     RunFrames();
     EXPECT_EQ(Store().GetInt("Van(Clone)EngineLevel"), 1);
     EXPECT_EQ(ZK_API::GetCurrency(), startCoins - 12000 + 1384 - 2500);
+}
+
+TEST_F(SharedSave, TheGarageShowsTheLevelThatTheOtherCopySavedAndSellsTheNextOne) {
+    const ZK_VehicleUpgrade_Engine& engine = *Upgrades().Engine();
+    const float levelOne = engine.defEngine + (engine.maxEngine - engine.defEngine) / 5;
+    Click("Upgrades");
+    other.Buy("Target(Clone)EngineLevel", 1, 2500);
+    RunFrames();
+    EXPECT_EQ(Upgrades().engineLevel, 1);
+    EXPECT_FLOAT_EQ(Menu().currentCar->CarController()->Engine()->maximumTorqueAsNM, levelOne);
+
+    Click("Upgrade_Engine");
+    EXPECT_EQ(other.Coins(), startCoins - 5000);
+    EXPECT_EQ(Store().GetInt("Target(Clone)EngineLevel"), 2);
+
+    other.Buy("Target(Clone)EngineLevel", 5, 2500);
+    RunFrames();
+    EXPECT_EQ(FindObject("EnginePrice")->Get<Label>()->text, "UPGRADED");
+    Click("Upgrade_Engine");
+    EXPECT_EQ(other.Coins(), startCoins - 7500);
+}
+
+TEST_F(SharedSave, ABankThatWaitedForTheLockIsAddedToTheBalanceThatTheFileHoldsWhenItIsSaved) {
+    other.Lock();
+    ZK_API::AddCurrency(1384);
+    ZK_API::ConsumeCurrency(384);
+    EXPECT_EQ(log.Take("cannot be saved"), 1);
+    // Meanwhile the player sees the balance with them.
+    EXPECT_EQ(Menu().playerCoins, startCoins + 1000);
+    other.LetGo();
+    other.Buy("Target1Owned", 1, 18000);
+    RunSeconds(1.5f);
+    EXPECT_EQ(other.Coins(), startCoins + 1000 - 18000);
+    EXPECT_EQ(ZK_API::GetCurrency(), other.Coins());
+    EXPECT_TRUE(Store().Has("Target1Owned"));
 }
 
 }  // namespace

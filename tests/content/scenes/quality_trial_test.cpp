@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "career/saved_progress.h"
 #include "content/content.h"
 #include "engine/app/quality_fit.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/quality.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
@@ -11,6 +13,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/label.h"
 #include "support/world_test.h"
+#include "traffic/roadwise/vehicle_ai.h"
 #include "vehicle_control/customization/store_codec.h"
 
 namespace driftline {
@@ -89,6 +92,31 @@ TEST_F(QualityTrial, SaysWhatItIsDoingFromItsFirstFrame) {
     for (const Drawn& frame : frames) {
         EXPECT_TRUE(frame.captioned);
     }
+}
+
+// The trial lasts a second or two, in which cars that start from rest would hardly get going.
+TEST_F(QualityTrial, TheCitysTrafficIsUnderWayFromItsFirstFrame) {
+    int frames = 0;
+    int cars = 0;
+    int fewestUnderWay = std::numeric_limits<int>::max();
+    FitQualityOnFirstStart(
+        [&] {
+            RunFrames();
+            if (Scenes::ActiveName() == "QualityTrial") {
+                const std::vector<Roadwise::VehicleAI*> traffic = FindComponents<Roadwise::VehicleAI>();
+                const auto underWay = std::ranges::count_if(traffic, [](const Roadwise::VehicleAI* car) {
+                    return car->Get<RigidBody>()->velocity.Length() > 5.0f;
+                });
+                ++frames;
+                cars = Count(traffic);
+                fewestUnderWay = std::min(fewestUnderWay, static_cast<int>(underWay));
+            }
+            return ShownFrame{.seconds = 0.010};
+        },
+        60);
+    EXPECT_GT(frames, 40);
+    EXPECT_GE(cars, 20);
+    EXPECT_GE(fewestUnderWay, cars * 3 / 4);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/app/quality_fit.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/audio/listener.h"
 #include "engine/platform/process.h"
 #include "engine/platform/quality.h"
@@ -19,6 +22,8 @@ protected:
         Restart();
         OfferTrial();
         frames = 0;
+        seconds = 0.0;
+        levelDrawn = -1;
     }
 
     static void OfferTrial() {
@@ -26,28 +31,38 @@ protected:
         Quality().measuredScene = "Trial";
     }
 
-    /// A machine that takes these many milliseconds a frame at High and at Medium.
+    /// A machine that takes these many milliseconds a frame at High and at Medium, once the first frame of a
+    /// level has built what it draws with.
     TimedFrame Machine(double high, double medium) {
         return [this, high, medium] {
             ++frames;
             RunFrames();
-            return ShownFrame{.seconds = (Quality().Level() == 2 ? high : medium) / 1000.0};
+            double milliseconds = Quality().Level() == 2 ? high : medium;
+            // The first level drawn builds most of what the others share.
+            if (std::exchange(levelDrawn, Quality().Level()) != Quality().Level()) {
+                milliseconds = frames == 1 ? 800.0 : 200.0;
+            }
+            seconds += milliseconds / 1000.0;
+            return ShownFrame{.seconds = milliseconds / 1000.0};
         };
     }
 
     int frames = 0;
+    double seconds = 0.0;
+    int levelDrawn = -1;
 };
 
 TEST_F(QualityFit, AFirstStartStoresTheHighestLevelThatKeepsPace) {
-    // A level that is too slow is given up after three frames to settle and five slow ones.
+    // A level is judged on three frames to settle and then 40 frames, or 0.6 s of them.
     const struct {
         double high, medium;
         int level, frames;
     } machines[] = {
-        {8.0, 5.0, 2, 43},
-        {16.0, 9.0, 2, 43},   // A display's own pace of 60 a second is enough.
-        {27.0, 12.0, 1, 51},  // Drawing in software on eight cores.
-        {40.0, 25.0, 0, 16},
+        {8.0, 5.0, 2, 43},    // Plenty to spare.
+        {16.0, 9.0, 2, 41},   // A display's own pace of 60 a second is enough.
+        {17.4, 12.0, 1, 81},  // Close to 60 a second is not 60.
+        {27.0, 12.0, 1, 69},  // Drawing in software on eight cores.
+        {42.0, 26.0, 0, 45},
     };
     for (const auto& machine : machines) {
         SCOPED_TRACE(fmt::format("{} ms at High, {} ms at Medium", machine.high, machine.medium));
@@ -58,6 +73,7 @@ TEST_F(QualityFit, AFirstStartStoresTheHighestLevelThatKeepsPace) {
         EXPECT_EQ(Scenes::ActiveName(), "Trial");
         EXPECT_FALSE(Listener().paused);
         EXPECT_EQ(frames, machine.frames);
+        EXPECT_LT(seconds, 3.0);
     }
 }
 
@@ -89,16 +105,28 @@ TEST_F(QualityFit, AStoredChoiceAStopOrNoSceneToMeasureLeavesTheLevelAlone) {
     EXPECT_FALSE(Listener().paused);
 }
 
-TEST_F(QualityFit, AFewStuttersDoNotCountAgainstAMachine) {
-    for (const int everyNth : {10, 8}) {
+TEST_F(QualityFit, StuttersAndABusyMomentDoNotCountAgainstAMachineThatIsMostlySlowDoes) {
+    const struct {
+        const char* frames;
+        std::function<bool(int)> slow;  ///< By the frame's number from 1.
+        int level;
+    } cases[] = {
+        {"one frame in ten", [](int frame) { return frame % 10 == 0; }, 2},
+        {"one frame in three", [](int frame) { return frame % 3 == 0; }, 2},
+        {"a third of a second of them, as another program starts",
+         [](int frame) { return frame > 3 && frame <= 9; }, 2},
+        {"every other frame", [](int frame) { return frame % 2 == 0; }, 0},
+    };
+    for (const auto& trial : cases) {
+        SCOPED_TRACE(trial.frames);
         StartAfresh();
         FitQualityOnFirstStart(
-            [this, everyNth] {
+            [this, &trial] {
                 ++frames;
-                return ShownFrame{.seconds = frames % everyNth == 0 ? 0.050 : 0.010};
+                return ShownFrame{.seconds = trial.slow(frames) ? 0.050 : 0.010};
             },
             60);
-        EXPECT_EQ(Quality().Level(), everyNth == 10 ? 2 : 0) << "one frame in " << everyNth << " stutters";
+        EXPECT_EQ(Quality().Level(), trial.level);
     }
 }
 
@@ -124,7 +152,7 @@ TEST_F(QualityFit, ADisplaySlowerThanSixtyAFrameSetsThePace) {
 
 TEST_F(QualityFit, AWindowThatCannotBeSeenDecidesNothing) {
     // Hidden at once, or minimised once High has been found too slow.
-    for (const int hiddenFrom : {1, 12}) {
+    for (const int hiddenFrom : {1, 25}) {
         SCOPED_TRACE(fmt::format("hidden from frame {}", hiddenFrom));
         StartAfresh();
         const TimedFrame slow = Machine(40.0, 25.0);

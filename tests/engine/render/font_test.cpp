@@ -1,5 +1,6 @@
 #include "engine/render/font.h"
 
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/typeface.h"
 #include "support/world_test.h"
 
@@ -85,6 +86,45 @@ TEST(Typeface, DrawsWhatTheMainFaceLacksFromAnotherFontOrAsAPlaceholder) {
     // Asks for the colour form of the emoji before it, and takes no room of its own.
     EXPECT_EQ(typeface.Advance(U'\uFE0F'), 0);
     EXPECT_FALSE(HasInk(typeface.Rasterise(U'\uFE0F', size)));
+}
+
+/// How near its pixels come to full coverage, weighed by their ink: hairlines fall short.
+float Solidity(const GlyphImage& image) {
+    float ink = 0.0f;
+    float weighed = 0.0f;
+    for (const std::uint8_t alpha : image.coverage) {
+        ink += alpha / 255.0f;
+        weighed += alpha / 255.0f * (alpha / 255.0f);
+    }
+    return ink > 0.0f ? weighed / ink : 0.0f;
+}
+
+// The font that has emoji draws many of them in hairlines, which beside the letters of a name look faint.
+TEST(Typeface, DrawsPictographsAsSolidAsTheLetters) {
+    Typeface& typeface = Typeface::Of(FontFace::Medium);
+    for (const int size : {16, 22, 40}) {
+        const float letter = Solidity(typeface.Rasterise(U'o', size));
+        for (const char32_t pictograph : {U'\U0001F44D', U'\U0001F697', U'\U0001F389'}) {
+            EXPECT_GT(Solidity(typeface.Rasterise(pictograph, size)), 0.85f * letter)
+                << size << " px, " << static_cast<int>(pictograph);
+        }
+    }
+}
+
+// Anyone online may name themselves in characters that no font has, a new lot each time: they must swell
+// neither what the faces remember nor the atlas.
+TEST(Typeface, RemembersNothingOfCharactersThatNoFontHas) {
+    constexpr char32_t first = 0x20000;  // The later planes of ideographs, which no installed font has.
+    Typeface& typeface = Typeface::Of(FontFace::Medium);
+    const std::size_t remembered = typeface.RememberedCount();
+    GlyphAtlas atlas;
+    const TexturePtr page = atlas.Find(FontFace::Medium, first, 22).page;
+    for (char32_t character = first; character < first + 100'000; ++character) {
+        ASSERT_GT(typeface.Advance(character), 0.3f);
+        ASSERT_TRUE(typeface.ShowsAsBox(character));
+        ASSERT_EQ(atlas.Find(FontFace::Medium, character, 22).page, page);
+    }
+    EXPECT_LT(typeface.RememberedCount(), remembered + 10);
 }
 
 }  // namespace

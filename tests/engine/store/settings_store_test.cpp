@@ -12,6 +12,7 @@
 
 #include "engine/core/random.h"
 #include "engine/store/temporary_folder.h"
+#include "support/file_faults.h"
 #include "support/world_test.h"
 
 namespace driftline {
@@ -274,6 +275,102 @@ TEST_F(SettingsStoreTest, AStepReadsTheFileAsItIsAndIsUndoneWhenItCannotBeSaved)
     EXPECT_EQ(Query("SELECT value FROM settings WHERE key = 'volume'"), "4");
 }
 
+TEST_F(SettingsStoreTest, AStepThatThrowsIsUndoneAndEachRefusalIsTold) {
+    const char* coins = "SELECT value FROM settings WHERE key = 'coins'";
+    Reopen();
+    Store().SetInt("coins", 100);
+    RunFrames();
+    const auto spend = [] { Store().SetInt("coins", Store().GetInt("coins") - 10); };
+
+    EXPECT_THROW(Store().Transact([&] {
+        spend();
+        throw std::logic_error("not a fault of the file");
+    }),
+                 std::logic_error);
+    EXPECT_EQ(Store().GetInt("coins"), 100);
+    {
+        const FullDisk fullDisk;
+        for (int refusal = 0; refusal < 2; ++refusal) {
+            EXPECT_FALSE(Store().Transact(spend));
+            EXPECT_EQ(Store().TakeNotice(), "The game cannot be saved at the moment.") << refusal;
+        }
+        EXPECT_EQ(Store().GetInt("coins"), 100);
+    }
+    EXPECT_EQ(log.Take("cannot be saved"), 1);
+    RunSeconds(2);
+    EXPECT_EQ(Query(coins), "100");
+    EXPECT_TRUE(Store().Transact(spend));
+    EXPECT_EQ(Query(coins), "90");
+}
+
+TEST_F(SettingsStoreTest, AStartThatMeetsALockOpensTheFileAndSavesOnceTheLockHasGone) {
+    const char* coins = "SELECT value FROM settings WHERE key = 'coins'";
+    const struct {
+        const char* name;
+        bool passesInTime;
+        const char* journal;
+    } cases[] = {
+        {"the lock passes while the game starts", true, "wal"},
+        {"the lock outlasts the start", false, "delete"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        // As another program leaves it: its changes go through a rollback journal.
+        std::filesystem::remove(path);
+        Query(
+            "CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES ('coins', 100)");
+        LockHolder other(path);
+        other.Take();
+        if (c.passesInTime) {
+            other.LetGoAfter(300);
+        }
+        Store().Open(folder.Path());
+        EXPECT_EQ(Store().TakeNotice(), "");
+        EXPECT_EQ(log.Take("cannot be written"), 0);
+        EXPECT_EQ(Store().GetInt("coins"), 100);
+        Store().SetInt("coins", 40);
+        if (!c.passesInTime) {
+            RunFrames(3);
+            EXPECT_EQ(log.Take("cannot be saved"), 1);
+            other.LetGo();
+        }
+        RunSeconds(2);
+        EXPECT_EQ(Query(coins), "40");
+        EXPECT_EQ(Query("PRAGMA journal_mode"), c.journal);
+        Store().TakeNotice();
+    }
+}
+
+TEST_F(SettingsStoreTest, AtTheEndWaitsForTheLockToSaveWhatIsPendingAndLogsWhatItCannot) {
+    const char* coins = "SELECT value FROM settings WHERE key = 'coins'";
+    Reopen();
+    Store().SetInt("coins", 100);
+    Restart();
+    const auto quitWhileLocked = [&](int coinsNow, const std::function<void(LockHolder&)>& atTheEnd) {
+        LockHolder other(path);
+        Store().Open(folder.Path());
+        other.Take();
+        Store().SetInt("coins", coinsNow);
+        Store().SetString("name", std::to_string(coinsNow));
+        RunFrames(3);
+        EXPECT_EQ(log.Take("cannot be saved"), 1);
+        atTheEnd(other);
+        other.LetGo();
+    };
+
+    quitWhileLocked(40, [&](LockHolder& other) {
+        other.LetGoAfter(1500);
+        Restart();
+    });
+    EXPECT_EQ(Query(coins), "40");
+    EXPECT_EQ(log.Take("not saved"), 0);
+
+    quitWhileLocked(7, [&](LockHolder&) { Restart(); });
+    EXPECT_EQ(Query(coins), "40");
+    EXPECT_EQ(log.Take("not saved: coins, name"), 1);
+}
+
 TEST_F(SettingsStoreTest, AKilledProcessNeverLeavesHalfAPair) {
     RandomSource random(7);
     int savedBefore = 0;
@@ -362,6 +459,8 @@ TEST_F(SettingsStoreTest, AFullOrReadOnlyFolderGivesOneMessageAndTheSavedProgres
         RunSeconds(3);
         const bool toldPlayer = !Store().TakeNotice().empty();
         Restart();
+        // Where the file could be opened, the end also logs what it could not save.
+        log.Take("were not saved");
         return std::tuple{coins, toldPlayer, log.Take("saved")};
     };
     const std::tuple expected{100, true, 1};

@@ -1,7 +1,9 @@
 #include "canvas_test.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/typeface.h"
 #include "engine/ui/label.h"
+#include "support/rare_names.h"
 
 namespace driftline {
 namespace {
@@ -81,6 +83,40 @@ TEST_F(Painting, AWorldCanvasFacesTheCameraShrinksWithDepthAndIsNotSeenBehindIt)
     sign.SetPosition({2, 0, -10});
     Paint();
     EXPECT_TRUE(list.Vertices().empty());
+}
+
+// The list of rooms has a row for every room, and the server may list thousands. Each frame looks up only a
+// few of their characters among the installed fonts; the others wait their turn drawn as boxes, and appear.
+TEST_F(Painting, ThousandsOfNamesInRareLettersAreLookedUpAFewAFrame) {
+    constexpr int rowCount = 4000;
+    SceneObject& rooms = AddRect(screen, "Rooms", {640, 360}, {600, 600}).Object();
+    rooms.Add<ClipArea>();
+    std::vector<Label*> labels;
+    labels.reserve(rowCount);
+    for (int i = 0; i < rowCount; ++i) {
+        Label& label = AddRect(rooms, "Room", {300, 580.0f - 40.0f * i}, {600, 40}).Object().Add<Label>();
+        label.text = RareName(i);
+        labels.push_back(&label);
+    }
+    std::int64_t mostInAFrame = Typeface::LookupCount();
+    Paint();
+    mostInAFrame = Typeface::LookupCount() - mostInAFrame;
+    Label& last = *labels.back();
+    const float waitingWidth = last.ContentLength(UiAxis::Horizontal);
+    int frames = 1;
+    for (std::int64_t made = -1; made != 0 && frames < 1000; ++frames) {
+        const std::int64_t before = Typeface::LookupCount();
+        Paint();
+        made = Typeface::LookupCount() - before;
+        mostInAFrame = std::max(mostInAFrame, made);
+    }
+    EXPECT_LE(mostInAFrame, Typeface::lookupsPerFrame);
+    EXPECT_LT(frames, 1000);
+    // Only the rows in sight are drawn, so that the glyphs of the others fill no atlas.
+    EXPECT_LT(list.Vertices().size(), 4 * 32 * 20);
+    const float shownWidth = last.ContentLength(UiAxis::Horizontal);
+    EXPECT_GT(shownWidth, waitingWidth + 0.5f * last.fontSize);
+    EXPECT_FLOAT_EQ(shownWidth, MeasureText(last.text, {.size = last.fontSize, .face = last.face}).x);
 }
 
 }  // namespace

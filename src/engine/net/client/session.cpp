@@ -17,8 +17,9 @@ using Phase = RoomState::Phase;
 constexpr double secondsBetweenAttempts = 1.0;
 constexpr std::size_t mostListedRooms = 4096;
 /// A server that answers honestly under load does so within a second or two; one that has said nothing for
-/// this long is given up on, or the player would wait for it for ever.
-constexpr double secondsToEnterRoom = 10.0;
+/// this long about entering or leaving a room or the lobby is given up on, or the player would wait for it
+/// for ever.
+constexpr double secondsToAnswer = 10.0;
 /// What one frame takes of the notices that have come, so that a server that sends faster than the game takes
 /// cannot hold a frame up, nor the objects that the frame would free at its end. The rest waits in the
 /// connection, which bounds it. Building an object costs as much as many plain notices.
@@ -99,6 +100,7 @@ bool Session::JoinLobby() {
         return false;
     }
     lobby = LobbyPhase::Entering;
+    answerDeadline = Time::PreciseUnscaledNow() + secondsToAnswer;
     return Send(EnterLobby{});
 }
 
@@ -117,7 +119,7 @@ bool Session::Enter(EnterRoom request) {
     }
     room.phase = Phase::Entering;
     entryMode = request.mode;
-    entryDeadline = Time::PreciseUnscaledNow() + secondsToEnterRoom;
+    answerDeadline = Time::PreciseUnscaledNow() + secondsToAnswer;
     return true;
 }
 
@@ -126,6 +128,7 @@ bool Session::LeaveRoom(bool becomeInactive) {
         return false;
     }
     room.phase = Phase::Leaving;
+    answerDeadline = Time::PreciseUnscaledNow() + secondsToAnswer;
     return Send(ExitRoom{becomeInactive});
 }
 
@@ -172,8 +175,9 @@ void Session::ReceiveFrame() {
     if (!untoldEnding) {
         TakeNotices();
     }
-    if (room.phase == Phase::Entering && Time::PreciseUnscaledNow() > entryDeadline) {
-        Log::Warning("The server did not answer the request to enter a room.");
+    if (const std::string_view awaited = AwaitedAnswer();
+        !awaited.empty() && Time::PreciseUnscaledNow() > answerDeadline) {
+        Log::Warning("The server did not answer the request to {}.", awaited);
         Close(DisconnectCause::ConnectionLost);
     }
     if (const std::optional<DisconnectCause> cause = std::exchange(untoldEnding, std::nullopt)) {
@@ -200,6 +204,19 @@ void Session::TakeNotices() {
         }
         return;
     }
+}
+
+std::string_view Session::AwaitedAnswer() const {
+    if (!IsReady()) {
+        return {};
+    }
+    switch (room.phase) {
+        case Phase::Entering: return "enter a room";
+        case Phase::Leaving: return "leave the room";
+        case Phase::Inside: return {};
+        case Phase::Outside: break;
+    }
+    return lobby == LobbyPhase::Entering ? "enter the lobby" : "";
 }
 
 bool Session::HoldsNotices() const {

@@ -52,6 +52,8 @@ private:
     void SendFrame();
     void TakeNotices();
     bool HoldsNotices() const;
+    /// What the server has yet to answer, in words for the log; empty when nothing.
+    std::string_view AwaitedAnswer() const;
 
     void Handle(const Welcome& welcome);
     void Handle(const Pong& /*pong*/) {}
@@ -82,7 +84,7 @@ private:
     EnterRoom::Mode entryMode = EnterRoom::Mode::Join;
     std::optional<DisconnectCause> untoldEnding;
     double earliestDial = 0.0;
-    double entryDeadline = 0.0;
+    double answerDeadline = 0.0;
 };
 
 }  // namespace driftline::net

@@ -165,6 +165,19 @@ public:
         enet_peer_disconnect(&peer, static_cast<enet_uint32>(cause));
     }
 
+    std::vector<Refusal> TakeRefusals() {
+        std::vector<Refusal> taken;
+        if (!door) {
+            return taken;
+        }
+        for (const auto& [host, count] : door->TakeRefusals()) {
+            taken.push_back({.host = FromSocketAddress({.host = host}).host,
+                             .cause = DisconnectCause::TooManyConnectionsFromAddress,
+                             .count = count});
+        }
+        return taken;
+    }
+
     ENetHost* const enet;
 
 private:
@@ -189,11 +202,20 @@ private:
         Host* previous;
     };
 
-    /// ENet's hook for each datagram before it is handled: 1 discards it.
+    /// ENet's hook for each datagram before it is handled: 1 discards it. Nothing may be thrown through ENet,
+    /// so a datagram that the server has no memory to judge is discarded.
     static int ENET_CALLBACK Screen(ENetHost* enet, ENetEvent* /*event*/) {
+        try {
+            return ScreenDatagram(enet);
+        } catch (...) {
+            return 1;
+        }
+    }
+
+    static int ScreenDatagram(ENetHost* enet) {
         const std::span<const enet_uint8> datagram(enet->receivedData, enet->receivedDataLength);
-        if (IsHandshake(datagram)) {
-            return receiving->door->Admits(enet->receivedAddress.host, SteadySeconds()) ? 0 : 1;
+        if (const std::optional<Handshake> handshake = HandshakeIn(datagram)) {
+            return receiving->door->Admits(enet->receivedAddress, *handshake, SteadySeconds()) ? 0 : 1;
         }
         const std::optional<std::size_t> sender = SenderOf(datagram);
         const bool holdsEnough = sender && *sender < enet->peerCount &&
@@ -386,6 +408,10 @@ std::size_t Transport::ShareOfQueue() const {
 
 std::size_t Transport::TakeLargestQueue() {
     return host->TakeLargestHeld();
+}
+
+std::vector<Refusal> Transport::TakeRefusals() {
+    return host->TakeRefusals();
 }
 
 void Transport::Flush() {

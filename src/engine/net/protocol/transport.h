@@ -20,6 +20,13 @@ struct TransportEvent {
     DisconnectCause cause = DisconnectCause::ConnectionLost;
 };
 
+/// Of the connections that a server refused before they were made, with a cause that it told them.
+struct Refusal {
+    std::string host;  ///< Without a port.
+    DisconnectCause cause = DisconnectCause::ConnectionLost;
+    int count = 0;
+};
+
 /// Gives the address with its host as a number. A name is looked up, which can take seconds.
 std::optional<NetAddress> Resolve(const NetAddress& address);
 bool IsResolved(const NetAddress& address);
@@ -32,7 +39,7 @@ double SteadySeconds();
 class Transport {
 public:
     /// Null when the address cannot be bound. Beyond `connectionsPerAddress`, counting those that are still
-    /// shaking hands or being closed, an address's attempts go unanswered.
+    /// shaking hands or being closed, an address's attempts are refused with TooManyConnectionsFromAddress.
     static std::unique_ptr<Transport> Listen(const NetAddress& resolved, int maxPeers,
                                              std::optional<int> connectionsPerAddress = std::nullopt);
     /// Starts the one connection of a client, from `localHost` when it names an address of this machine (such
@@ -61,6 +68,8 @@ public:
     std::size_t ShareOfQueue() const;
     /// The most that was queued since the last call.
     std::size_t TakeLargestQueue();
+    /// Since the last call, by address.
+    std::vector<Refusal> TakeRefusals();
     /// No further event comes from that peer.
     void Close(PeerId peer, DisconnectCause cause);
 

@@ -4,13 +4,12 @@
 
 namespace driftline::net {
 
-void RefusalLog::Note(const std::string& line, const std::string& kind, double now) {
+void RefusalLog::Note(const std::string& line, const std::string& kind, double now, int times) {
     const auto [tally, isNew] = kinds.try_emplace(kind, Tally{.since = now});
     if (isNew) {
         outlet.Report(line);
-    } else {
-        ++tally->second.more;
     }
+    tally->second.more += isNew ? times - 1 : times;
 }
 
 void RefusalLog::Flush(double now) {

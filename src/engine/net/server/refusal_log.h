@@ -14,8 +14,8 @@ public:
 
     explicit RefusalLog(Outlet& outlet) : outlet(outlet) {}
 
-    /// `kind` is what the line says without saying who.
-    void Note(const std::string& line, const std::string& kind, double now);
+    /// `kind` is what the line says without saying who; `times` counts the same thing happening again.
+    void Note(const std::string& line, const std::string& kind, double now, int times = 1);
     /// Writes the counts of the periods that are over.
     void Flush(double now);
 

@@ -182,6 +182,9 @@ void Server::Serve() {
                 break;
         }
     }
+    for (const Refusal& refusal : transport->TakeRefusals()) {
+        service.NoteRefused(refusal.host, refusal.cause, refusal.count);
+    }
     service.Publish();
 }
 

@@ -76,8 +76,7 @@ void Service::Connect(PeerId peer, std::uint32_t version, std::string_view addre
     if (version != protocolVersion || Count(guests) >= capacity) {
         const auto cause =
             version != protocolVersion ? DisconnectCause::VersionMismatch : DisconnectCause::ServerFull;
-        refusals.Note(fmt::format("refused {}: {}", address, NameOf(cause)),
-                      fmt::format("refused a connection from {}: {}", HostOf(address), NameOf(cause)), now);
+        NoteRefused(address, cause, 1);
         outlet.Close(peer, cause);
         return;
     }
@@ -87,6 +86,12 @@ void Service::Connect(PeerId peer, std::uint32_t version, std::string_view addre
     lobby.NotePlayerCount(Count(guests));
     refusals.Note(fmt::format("#{} connected from {}", peer, address), "a player connected", now);
     outlet.Tell(peer, Welcome{region, now});
+}
+
+void Service::NoteRefused(std::string_view address, DisconnectCause cause, int times) {
+    refusals.Note(fmt::format("refused {}: {}", address, NameOf(cause)),
+                  fmt::format("refused a connection from {}: {}", HostOf(address), NameOf(cause)), now,
+                  times);
 }
 
 void Service::Receive(PeerId peer, ByteView bytes, Delivery delivery) {

@@ -30,6 +30,8 @@ public:
     /// Seconds since the server started.
     void SetTime(double seconds) { now = seconds; }
     void Connect(PeerId peer, std::uint32_t version, std::string_view address);
+    /// Of connections that were refused before they were made, `times` from one address.
+    void NoteRefused(std::string_view address, DisconnectCause cause, int times);
     void Receive(PeerId peer, ByteView bytes, Delivery delivery);
     void Disconnect(PeerId peer, DisconnectCause cause);
     /// Drops a guest for a reason that goes to the log.
