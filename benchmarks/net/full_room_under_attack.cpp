@@ -27,10 +27,12 @@ constexpr double settlingSeconds = 4.0;
 constexpr int firstNewcomerHost = 200;
 constexpr int newcomerHosts = 55;
 
+/// With another build of the server, its figures come first in each cell.
 PrintedTable table("A full room of 8 beside each attack on the door and the queues",
-                   {"attack", "from", "server", "crashed", "newcomers in 2 s; longest wait", "newcomer after",
+                   {"attack", "from", "crashed", "newcomers in 2 s; longest wait", "newcomer after",
                     "honest dropped", "re-entries", "slow member: chat lines; cars heard",
-                    "others: cars heard; ping p99", "MiB peak; 4 s after"});
+                    "others: cars heard; ping p99", "MiB peak; 4 s after"},
+                   2);
 
 /// The signal that ended the process, 0 when it exited, or nothing while it runs. It stays to be waited for.
 std::optional<int> Ended(int process) {
@@ -98,9 +100,30 @@ struct Measures {
     bool roomGathered = false;
 };
 
+/// The line of the table.
+std::vector<std::string> Row(std::vector<std::string> names, const Measures& measures, const Figures& room) {
+    const auto figure = [&](const std::string& name) { return room.contains(name) ? room.at(name) : 0.0; };
+    const char* signal = measures.ended ? sigabbrev_np(*measures.ended) : nullptr;
+    const std::string crashed = measures.ended ? fmt::format("✗ {}", signal ? signal : "exit") : "no";
+    const std::string after = measures.after.failure.empty()
+                                  ? Wait(measures.after.seconds)
+                                  : fmt::format("{} ✗", Wait(measures.after.seconds));
+    const std::string memory =
+        measures.ended ? "–" : fmt::format("{:.0f}; {:.0f}", measures.peak, measures.settled);
+    names.insert(names.end(),
+                 {crashed,
+                  fmt::format("{}/{}; {}", measures.during.inTime, measures.during.count,
+                              Wait(measures.during.longest)),
+                  after, Dropped(measures.roomGathered, figure("dropped"), figure("slowDropped") > 0),
+                  fmt::format("{:.0f}", figure("entries")),
+                  fmt::format("{:.0f}/{:.0f}; {}", figure("slowChatsHeard"), figure("slowChatsSent"),
+                              Percent(figure("slowCarsHeard"))),
+                  fmt::format("{}; {:.1f} ms", Percent(figure("carsHeard")), figure("pingP99Ms")), memory});
+    return names;
+}
+
 void Report(benchmark::State& state, const std::vector<std::string>& names, const Measures& measures,
             const Figures& room) {
-    const auto figure = [&](const std::string& name) { return room.contains(name) ? room.at(name) : 0.0; };
     state.counters["crashed"] = measures.ended.has_value() ? 1 : 0;
     state.counters["room_gathered"] = measures.roomGathered ? 1 : 0;
     state.counters["newcomers"] = measures.during.count;
@@ -112,26 +135,7 @@ void Report(benchmark::State& state, const std::vector<std::string>& names, cons
     for (const auto& [name, value] : room) {
         state.counters[name] = value;
     }
-    const std::string crashed =
-        measures.ended
-            ? fmt::format("✗ {}", sigabbrev_np(*measures.ended) ? sigabbrev_np(*measures.ended) : "exit")
-            : "no";
-    const std::string after = measures.after.failure.empty()
-                                  ? Wait(measures.after.seconds)
-                                  : fmt::format("{} ✗", Wait(measures.after.seconds));
-    const std::string memory =
-        measures.ended ? "–" : fmt::format("{:.0f}; {:.0f}", measures.peak, measures.settled);
-    std::vector<std::string> row = names;
-    row.insert(row.end(),
-               {crashed,
-                fmt::format("{}/{}; {}", measures.during.inTime, measures.during.count,
-                            Wait(measures.during.longest)),
-                after, Dropped(measures.roomGathered, figure("dropped"), figure("slowDropped") > 0),
-                fmt::format("{:.0f}", figure("entries")),
-                fmt::format("{:.0f}/{:.0f}; {}", figure("slowChatsHeard"), figure("slowChatsSent"),
-                            Percent(figure("slowCarsHeard"))),
-                fmt::format("{}; {:.1f} ms", Percent(figure("carsHeard")), figure("pingP99Ms")), memory});
-    table.Add(row);
+    table.Add(Row(names, measures, room));
 }
 
 /// A real driftline-server with a full honest room in a process of its own, while an attack lasts and after
@@ -182,7 +186,7 @@ const bool registered = [] {
             const std::vector<int> spreads = attack.spreads.empty() ? std::vector{0} : attack.spreads;
             for (const int addresses : spreads) {
                 const std::string from = addresses == 0 ? "–" : std::to_string(addresses);
-                const std::vector<std::string> names{attack.name, from, measured.name};
+                const std::vector<std::string> names{attack.name, from};
                 benchmark::RegisterBenchmark(
                     fmt::format("{}/from:{}/server:{}", attack.name, addresses, measured.name).c_str(),
                     [=](benchmark::State& state) {

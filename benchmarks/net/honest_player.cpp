@@ -11,6 +11,7 @@ constexpr double streamInterval = 0.05;
 constexpr int sceneView = ViewIds::firstOfScene + 5;
 constexpr std::string_view speaker = "Honest";
 constexpr std::string_view countedLine = "counted";
+constexpr double redialSeconds = 1.0;
 
 }  // namespace
 
@@ -23,13 +24,20 @@ NetValues CarState(NetValues head) {
 }
 
 HonestPlayer::HonestPlayer(const NetAddress& server, Seat seat)
-    : transport(Transport::Dial(server, protocolVersion)), seat(std::move(seat)) {}
+    : dialled(server), transport(Transport::Dial(server, protocolVersion)), seat(std::move(seat)) {}
 
 void HonestPlayer::Pump(double now) {
+    if (redialAt > 0.0 && now >= redialAt) {
+        redialAt = 0.0;
+        transport = Transport::Dial(dialled, protocolVersion);
+    }
     for (const TransportEvent& event : transport->Poll()) {
         if (event.kind == TransportEvent::Kind::Connected) {
             server = event.peer;
             Send(EnterRoom{EnterRoom::Mode::JoinOrCreate, seat.room, {.maxPlayers = seat.maxPlayers}});
+        } else if (event.kind == TransportEvent::Kind::Closed && server == 0) {
+            // As the game does when its attempt to connect ends.
+            redialAt = now + redialSeconds;
         } else if (event.kind == TransportEvent::Kind::Closed) {
             closed = true;
         } else if (const std::optional<Notice> notice = DecodeNotice(event.bytes)) {

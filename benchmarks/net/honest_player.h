@@ -23,7 +23,8 @@ struct Seat {
 };
 
 /// A player who streams a car at 20 Hz, chats every 0.5 s and pings every 20 ms, and counts what reaches it
-/// from the others. What is sent while counting is marked, so that only that is counted.
+/// from the others. What is sent while counting is marked, so that only that is counted. It dials again a
+/// second after an attempt to connect has ended; once connected, a closed connection is a drop.
 class HonestPlayer {
 public:
     /// Dials `server`, which may be a relay in front of it.
@@ -58,6 +59,7 @@ private:
     void Hear(const Relayed<StateUpdate>& update, double now);
     void Hear(const auto& /*other*/, double /*now*/) {}
 
+    NetAddress dialled;
     std::unique_ptr<Transport> transport;
     Seat seat;
     PeerId server = 0;
@@ -72,6 +74,7 @@ private:
     double nextChat = 0.0;
     double nextPing = 0.0;
     double nextReentry = 0.0;
+    double redialAt = 0.0;  ///< After an attempt to connect that ended, or 0.
 };
 
 }  // namespace driftline::net
