@@ -164,23 +164,36 @@ TEST(ServerQueues, KeepsLittleOfMessagesThatAreNeverFinishedAndGivesItBack) {
     constexpr int peers = 600;
     constexpr double mostMiB = 24.0;
     constexpr double leftMiB = 4.0;
+    enum class Sent { OneFragmentADatagram, AllInOneDatagram };
     const struct {
         int count;
         std::size_t bytes;
-    } unfinished[] = {{4, 64 << 10}, {64, 4 << 10}};
+        Sent sent;
+    } unfinished[] = {{4, 64 << 10, Sent::OneFragmentADatagram},
+                      {64, 4 << 10, Sent::OneFragmentADatagram},
+                      {160, 4 << 10, Sent::AllInOneDatagram}};
     const ServerProcess server(ChildProcess::Log::Discarded);
     HonestPair pair(server.address);
     const double before = ResidentMemory(server.Id());
-    for (const auto& [count, bytes] : unfinished) {
-        SCOPED_TRACE(std::to_string(count) + " of " + std::to_string(bytes) + " bytes each");
+    for (const auto& [count, bytes, sent] : unfinished) {
+        SCOPED_TRACE(std::to_string(count) + " of " + std::to_string(bytes) + " bytes each" +
+                     (sent == Sent::AllInOneDatagram ? ", in one datagram" : ""));
         double most = 0.0;
         {
             std::vector<std::unique_ptr<RawPeer>> crowd;
             for (int i = 0; i < peers; ++i) {
-                auto& peer = crowd.emplace_back(
-                    std::make_unique<RawPeer>(server.address, CrowdHost(i, crowdAddresses)));
-                if (peer->Enter()) {
-                    peer->SendUnfinished(count, bytes);
+                crowd.push_back(std::make_unique<RawPeer>(server.address, CrowdHost(i, crowdAddresses)));
+                if (!crowd.back()->Enter()) {
+                    crowd.pop_back();
+                }
+            }
+            // Until the server has taken them in: what comes before is refused.
+            std::this_thread::sleep_for(100ms);
+            for (std::size_t i = 0; i < crowd.size(); ++i) {
+                if (sent == Sent::AllInOneDatagram) {
+                    crowd[i]->SendPacked(count, bytes);
+                } else {
+                    crowd[i]->SendUnfinished(count, bytes);
                 }
                 if (i % 50 == 0) {
                     pair.Talk();

@@ -42,9 +42,9 @@ constexpr std::size_t backlogOfNoHonestPeer = 2 << 20;
 constexpr std::size_t waitingPackets = 4096;
 constexpr std::size_t waitingPacketsAtServer = 512;
 constexpr std::size_t waitingBytesAtServer = 256 << 10;
-// Beyond it, a server refuses a peer's fragments until the peer sends them again, so that a crowd of messages
-// that are never finished cannot swell it. An honest peer holds nothing between two turns of the loop, unless
-// a packet went missing.
+// Beyond it, a server refuses a peer's next fragment until the peer sends it again, so that a crowd of
+// messages that are never finished cannot swell it. It holds for each fragment, also for many in one
+// datagram. An honest peer holds nothing between two turns of the loop, unless a packet went missing.
 constexpr std::size_t waitingBytesForFragments = 2 * NetLimits::requestBytes;
 
 ENetAddress ToSocketAddress(const NetAddress& resolved) {
@@ -195,10 +195,11 @@ private:
         if (IsHandshake(datagram)) {
             return receiving->door->Admits(enet->receivedAddress.host, SteadySeconds()) ? 0 : 1;
         }
-        const std::optional<std::size_t> sender = SenderOf(datagram);
-        const bool holdsEnough = sender && *sender < enet->peerCount &&
-                                 enet->peers[*sender].totalWaitingData >= waitingBytesForFragments;
-        return holdsEnough && CarriesFragment(datagram) ? 1 : 0;
+        // ENet weighs what a peer holds before it keeps each command, so a datagram that packs the first
+        // fragments of many messages meets the bound at every one of them.
+        enet->maximumWaitingData =
+            CarriesFragment(datagram) ? waitingBytesForFragments : waitingBytesAtServer;
+        return 0;
     }
 
     Slot& SlotOf(const ENetPeer& peer) { return slots[peer.incomingPeerID]; }
