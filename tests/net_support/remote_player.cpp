@@ -79,6 +79,14 @@ std::vector<Notice> RemotePlayer::TakeAll() {
     return std::exchange(received, {});
 }
 
+std::vector<Notice> RemotePlayer::TakeArrived() {
+    connection.Exchange();
+    while (std::optional<Notice> notice = connection.TakeNotice()) {
+        received.push_back(std::move(*notice));
+    }
+    return std::exchange(received, {});
+}
+
 std::optional<DisconnectCause> RemotePlayer::Ending() {
     Settle();
     return connection.Ending();

@@ -24,6 +24,8 @@ public:
 
     /// Removes and returns all that has arrived.
     std::vector<net::Notice> TakeAll();
+    /// The same, without waiting for the server to answer anything first.
+    std::vector<net::Notice> TakeArrived();
 
     /// Removes and returns the notices of one kind.
     template <class Kind>

@@ -37,6 +37,15 @@ constexpr double leastShareOfQueue = Prices::requestsPerSecond;
 constexpr double secondsBetweenTrims = 2.0;
 constexpr std::size_t drainWorthTrimming = 1 << 20;
 
+/// An update that waited for a slow link may still be sent after such a notice: after one that spawns,
+/// destroys or moves views it could reach a view that is gone, or another that took its id.
+bool LeavesViewsAsTheyWere(ByteView notice) {
+    const std::size_t kind = notice.empty() ? std::variant_npos : notice[0];
+    return kind == Notice(Pong{}).index() || kind == Notice(RoomList{}).index() ||
+           kind == Notice(RoomChanged{}).index() || kind == Notice(PlayerChanged{}).index() ||
+           kind == Notice(Relayed<Call>{}).index();
+}
+
 }  // namespace
 
 std::unique_ptr<Server> Server::Open(const ServerOptions& options, Reporter report) {
@@ -83,7 +92,27 @@ void Server::Send(PeerId peer, ByteView bytes, Delivery delivery) {
         }
     }
     copies += streaming != 0 && delivery == Delivery::Unreliable ? 1 : 0;
+    if (delivery == Delivery::Unreliable && (latest.Has(peer) || transport->IsLinkFull(peer))) {
+        KeepForSlowLink(peer, bytes);
+        return;
+    }
+    if (latest.Has(peer) && !LeavesViewsAsTheyWere(bytes)) {
+        latest.Forget(peer);
+    }
     transport->Send(peer, bytes, delivery);
+}
+
+/// Unreliable notices are updates of views.
+void Server::KeepForSlowLink(PeerId peer, ByteView bytes) {
+    const std::optional<Notice> notice = DecodeNotice(bytes);
+    if (const auto* update = notice ? std::get_if<Relayed<StateUpdate>>(&*notice) : nullptr) {
+        latest.Keep(peer, update->message.viewId, bytes);
+    }
+}
+
+void Server::SendLatestUpdates() {
+    latest.Send([this](PeerId peer) { return !transport->IsLinkFull(peer); },
+                [this](PeerId peer, ByteView bytes) { transport->Send(peer, bytes, Delivery::Unreliable); });
 }
 
 /// What a sender sends after a request that waits waits too, so that nothing overtakes it: a car's updates
@@ -198,11 +227,13 @@ void Server::Serve() {
             case TransportEvent::Kind::Received: Relay(event); break;
             case TransportEvent::Kind::Closed:
                 held.erase(event.peer);
+                latest.Forget(event.peer);
                 service.Disconnect(event.peer, event.cause);
                 break;
         }
     }
     service.Publish();
+    SendLatestUpdates();
 }
 
 void Server::SayGoodbye() {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/net/protocol/transport.h"
+#include "engine/net/server/latest_updates.h"
 #include "engine/net/server/relay_pacer.h"
 #include "engine/net/server/service.h"
 
@@ -48,6 +49,8 @@ private:
     bool MustWait(PeerId peer) const;
     void Hold(const TransportEvent& event);
     void ReleaseHeld();
+    void KeepForSlowLink(PeerId peer, ByteView bytes);
+    void SendLatestUpdates();
 
     void Send(PeerId peer, ByteView bytes, Delivery delivery) override;
     void Close(PeerId peer, DisconnectCause cause) override { transport->Close(peer, cause); }
@@ -76,6 +79,8 @@ private:
     /// they sent after them, in the order in which it came, until the queue has room.
     std::unordered_map<PeerId, Waiting> held;
     RelayPacer relays;
+    /// Of the receivers whose links are full.
+    LatestUpdates latest;
     PeerId streaming = 0;  ///< Whose unreliable update is being relayed.
     int copies = 0;        ///< Of it.
     double secondsToSettle;
