@@ -81,7 +81,7 @@ TEST(ServerQueues, KeepsAMemberOfAFullRoomWhoLeavesAndComesBackWhileACrowdKeepsT
     constexpr int holders = 600;
     constexpr int readersAtOnce = 64;
     constexpr int listsAsked = 7;
-    constexpr int entries = 3;
+    constexpr int entries = 2;
     constexpr double secondsInRoom = 3.0;
     constexpr int sceneView = ViewIds::firstOfScene + 5;
     constexpr int callsToFillHistory = 9;

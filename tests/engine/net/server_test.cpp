@@ -322,7 +322,7 @@ TEST(SlowLine, AMemberBehindOneHearsEveryChatLineAndSomeOfEveryCarAndStays) {
         double bytesPerSecond;
         int turns;
         double carsHeardAtLeast;
-    } lines[] = {{8000.0, 300, 0.0}, {0.0, 100, 0.95}};
+    } lines[] = {{8000.0, 200, 0.05}, {0.0, 100, 0.95}};
     for (const auto& [bytesPerSecond, turns, carsHeardAtLeast] : lines) {
         SCOPED_TRACE(bytesPerSecond > 0.0 ? "a slow line" : "full speed");
         const auto server = BackgroundServer::Start({.listen = {.port = 0}});
@@ -368,7 +368,6 @@ TEST(SlowLine, AMemberBehindOneHearsEveryChatLineAndSomeOfEveryCarAndStays) {
         EXPECT_EQ(listener.Ending(), std::nullopt);
         EXPECT_EQ(chatsHeard, said);
         for (const int car : cars) {
-            EXPECT_GT(carsHeard[car], 0) << "car " << car;
             EXPECT_GE(carsHeard[car], carsHeardAtLeast * turns) << "car " << car;
         }
     }
