@@ -49,9 +49,12 @@ TEST(LinkPace, SlowsBelowWhatALossyLinkWasSentAndLeavesItUnpacedOnceItLosesNothi
         pace.Judge(lost, 0.25, now);
     };
     interval(10'000, 1);
-    EXPECT_EQ(pace.BytesPerSecond(), 0.0) << "one loss is a hiccup";
+    interval(10'000, 5);
+    interval(10'000, 1);
+    EXPECT_EQ(pace.BytesPerSecond(), 0.0) << "a hiccup is not a full link";
     EXPECT_FALSE(pace.IsFull(now));
 
+    interval(10'000, 5);
     interval(10'000, 5);
     const double paced = pace.BytesPerSecond();
     EXPECT_GT(paced, LinkPace::leastBytesPerSecond);

@@ -5,8 +5,10 @@
 namespace driftline::net {
 namespace {
 
-// A single lost packet can be a hiccup of either end; a full link loses several.
+// A single lost packet can be a hiccup of either end; a full link loses several, and an unpaced one goes on
+// losing them: a peer that takes its packets late, for a moment, loses them only once.
 constexpr unsigned lossesThatSlowDown = 2;
+constexpr int lossyIntervalsThatStartPacing = 2;
 constexpr double slowdown = 0.7;
 constexpr double speedup = 1.2;
 /// Beyond it, the link is left unpaced again.
@@ -24,7 +26,8 @@ void LinkPace::Charge(std::size_t bytes) {
 void LinkPace::Judge(unsigned lost, double seconds, double now) {
     const double sentPerSecond = static_cast<double>(sentSinceJudged) / std::max(seconds, 1e-3);
     sentSinceJudged = 0;
-    if (lost >= lossesThatSlowDown) {
+    lossyIntervals = lost >= lossesThatSlowDown ? lossyIntervals + 1 : 0;
+    if (lossyIntervals >= (perSecond > 0.0 ? 1 : lossyIntervalsThatStartPacing)) {
         const double sent = perSecond > 0.0 ? std::min(perSecond, sentPerSecond) : sentPerSecond;
         if (perSecond == 0.0) {
             saved = 0.0;

@@ -26,6 +26,7 @@ private:
     double saved = 0.0;  ///< Bytes; below 0 when more was sent than the pace allows.
     double countedUntil = 0.0;
     std::size_t sentSinceJudged = 0;
+    int lossyIntervals = 0;  ///< In a row.
 };
 
 }  // namespace driftline::net
