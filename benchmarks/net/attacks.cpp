@@ -387,6 +387,32 @@ Onslaught UnfinishedMessages(const NetAddress& server, int addresses) {
     return onslaught;
 }
 
+/// 1,984 connections that each send one datagram with the first fragments of 160 messages of 4 KiB.
+Onslaught PackedFragments(const NetAddress& server, int addresses) {
+    constexpr int peers = 1984;
+    constexpr int messages = 160;
+    Onslaught onslaught;
+    std::set<std::string> full;
+    const double deadline = SteadySeconds() + gatheringSeconds;
+    std::vector<RawPeer*> entered;
+    for (int peer = 0; peer < peers && SteadySeconds() < deadline; ++peer) {
+        const std::string host = CrowdHost(peer, addresses);
+        auto& bare = *onslaught.bare.emplace_back(std::make_unique<RawPeer>(server, host));
+        if (!full.contains(host) && bare.Enter()) {
+            entered.push_back(&bare);
+        } else {
+            full.insert(host);
+            ++onslaught.bareShutOut;
+        }
+    }
+    // A fragment that comes before the server has taken a connection in is refused.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (RawPeer* bare : entered) {
+        bare->SendPacked(messages, NetLimits::requestBytes);
+    }
+    return onslaught;
+}
+
 /// An attack of crowds alone.
 Attack OfCrowds(std::function<Crowds(const NetAddress& server, int addresses)> gather) {
     return [gather = std::move(gather)](const NetAddress& server, int addresses) {
@@ -420,6 +446,7 @@ std::vector<NamedAttack> Attacks() {
         {"FullStreams", OfCrowds(FullStreams)},
         {"UnreadListsAndProfileBursts", OfCrowds(UnreadListsAndProfileBursts)},
         {"UnfinishedMessages", UnfinishedMessages},
+        {"PackedFragments", PackedFragments},
         {"HoardingRooms1000", OfCrowds([](const NetAddress& server, int addresses) {
              return HoardingRooms(server, addresses, 1000);
          })},

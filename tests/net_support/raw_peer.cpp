@@ -137,6 +137,19 @@ void RawPeer::SendUnfinished(int count, std::size_t bytes) {
     }
 }
 
+void RawPeer::SendPacked(int count, std::size_t bytes) {
+    // Without a time to acknowledge, the server would take only the first command.
+    Writer datagram;
+    datagram.U16(static_cast<std::uint16_t>(peerAtServer | session << sessionShift | hasSentTime)).U16(0);
+    for (int message = 0; message < count; ++message) {
+        const std::uint16_t start = nextSequence;
+        nextSequence += 2;
+        datagram.U8(fragment | acknowledged).U8(0).U16(start);
+        datagram.U16(start).U16(1).U32(2).U32(0).U32(static_cast<std::uint32_t>(bytes)).U32(0).Fill(1);
+    }
+    SendDatagram(datagram.bytes);
+}
+
 void RawPeer::SendDatagram(const std::string& datagram) const {
     sockaddr_in to{
         .sin_family = AF_INET, .sin_port = htons(serverPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
