@@ -404,6 +404,19 @@ Onslaught BareEntrants(const NetAddress& server, int addresses, int count, doubl
     return onslaught;
 }
 
+Onslaught PackedFragments(const NetAddress& server, int addresses) {
+    constexpr int messages = 160;
+    std::vector<RawPeer*> entered;
+    Onslaught onslaught = BareEntrants(server, addresses, 1984, gatheringSeconds,
+                                       [&entered](RawPeer& bare) { entered.push_back(&bare); });
+    // A fragment that comes before the server has taken a connection in is refused.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (RawPeer* bare : entered) {
+        bare->SendPacked(messages, NetLimits::requestBytes);
+    }
+    return onslaught;
+}
+
 Repeating::Repeating(double seconds, std::function<void()> action)
     : thread([this, seconds, action = std::move(action)] {
           for (double next = SteadySeconds(); !stop; next += seconds) {
@@ -460,6 +473,7 @@ std::vector<NamedAttack> Attacks() {
         {"FullStreams", OfCrowds(FullStreams)},
         {"UnreadListsAndProfileBursts", OfCrowds(UnreadListsAndProfileBursts)},
         {"UnfinishedMessages", UnfinishedMessages},
+        {"PackedFragments", PackedFragments},
         {"HoardingRooms1000", OfCrowds([](const NetAddress& server, int addresses) {
              return HoardingRooms(server, addresses, 1000);
          })},

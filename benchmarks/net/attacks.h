@@ -79,6 +79,9 @@ Onslaught CutShortBesideAHandshake(const NetAddress& server, int addresses);
 /// Some 1,000 fresh handshakes a second, spread over the addresses, none of them ever finished.
 Onslaught RenewedHandshakes(const NetAddress& server, int addresses);
 
+/// 1,984 connections that each send one datagram with the first fragments of 160 messages of 4 KiB.
+Onslaught PackedFragments(const NetAddress& server, int addresses);
+
 /// So many bare sockets, each of which gets in and acts at once; those that the server does not let in within
 /// so many seconds are counted as shut out.
 Onslaught BareEntrants(const NetAddress& server, int addresses, int count, double seconds,

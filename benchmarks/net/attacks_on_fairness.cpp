@@ -1,11 +1,7 @@
 #include "net/attacks_on_fairness.h"
 
-#include "engine/net/protocol/limits.h"
-
 namespace driftline::net {
 namespace {
-
-constexpr double gatheringSeconds = 10.0;
 
 /// 1,700 rooms held, so that the room list is as long as one answer may be, and every 3 s 32 fresh
 /// connections that ask for it seven times and never read: together they keep the send queues full.
@@ -24,14 +20,6 @@ Onslaught UnreadListsBesideManyRooms(const NetAddress& server, int addresses) {
         crowd.Start(AskingForTheList(asked), neverReads);
     }));
     return onslaught;
-}
-
-/// 1,984 bare connections, each of which sends one datagram that starts 160 messages of the longest that a
-/// request may be.
-Onslaught PackedFragments(const NetAddress& server, int addresses) {
-    constexpr int messages = 160;
-    return BareEntrants(server, addresses, 1984, gatheringSeconds,
-                        [](RawPeer& bare) { bare.SendFirstFragments(messages, NetLimits::requestBytes); });
 }
 
 }  // namespace

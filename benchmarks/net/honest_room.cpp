@@ -4,8 +4,8 @@
 
 #include "net/attacks.h"
 #include "net/honest_player.h"
-#include "net/narrow_link.h"
 #include "net/process_measures.h"
+#include "net_support/lossy_relay.h"
 
 namespace driftline::net {
 namespace {
@@ -13,9 +13,8 @@ namespace {
 constexpr int roomSize = 8;
 constexpr int staying = roomSize - 2;
 constexpr double reentrySeconds = 3.0;
-constexpr double slowBitsPerSecond = 64e3;
-/// A home line's buffer.
-constexpr double slowBufferSeconds = 1.0;
+/// 64 kbit/s each way, with a home line's buffer of a second, and nothing lost or delayed on the way beyond.
+constexpr LineQuality slowLine{.loss = 0.0f, .delay = 0.0, .bytesPerSecond = 8e3, .queueSeconds = 1.0};
 constexpr double secondsToGather = 30.0;
 /// For what is on its way when the room stops, through the slow link's buffer too.
 constexpr double drainSeconds = 2.0;
@@ -27,7 +26,7 @@ double Share(double part, double whole) {
 
 class Room : public Game {
 public:
-    explicit Room(const NetAddress& server) : link(server, slowBitsPerSecond, slowBufferSeconds) {
+    explicit Room(const NetAddress& server) : link(server, slowLine) {
         const Seat stays{.room = std::string(honestRoom), .maxPlayers = roomSize, .wholeCar = true};
         for (int i = 0; i < staying; ++i) {
             players.push_back(std::make_unique<HonestPlayer>(server, stays));
@@ -108,7 +107,7 @@ private:
         return said;
     }
 
-    NarrowLink link;
+    LossyRelay link;
     std::vector<std::unique_ptr<HonestPlayer>> players;
 };
 

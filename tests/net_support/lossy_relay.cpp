@@ -14,6 +14,8 @@ namespace driftline {
 namespace {
 
 constexpr std::size_t largestDatagram = 4096;
+// Of the headers that carry a datagram over the line.
+constexpr std::size_t headerBytes = 28;
 
 struct Datagram {
     net::Bytes bytes = net::Bytes(largestDatagram);
@@ -49,6 +51,34 @@ void Send(int socketHandle, const Datagram& datagram) {
     sendto(socketHandle, datagram.bytes.data(), datagram.bytes.size(), 0, Generic(to), sizeof to);
 }
 
+/// One way of the line.
+struct Way {
+    std::deque<Datagram> underWay;
+    double freeAt = 0.0;  ///< When the line has sent all that it holds.
+
+    void Take(Datagram datagram, const LineQuality& quality) {
+        const double now = net::SteadySeconds();
+        double sentAt = now;
+        if (quality.bytesPerSecond > 0.0) {
+            const double start = std::max(now, freeAt);
+            if (start - now > quality.queueSeconds) {
+                return;
+            }
+            freeAt =
+                start + static_cast<double>(datagram.bytes.size() + headerBytes) / quality.bytesPerSecond;
+            sentAt = freeAt;
+        }
+        datagram.dueAt = sentAt + quality.delay;
+        underWay.push_back(std::move(datagram));
+    }
+
+    void Deliver(int socketHandle) {
+        for (; !underWay.empty() && underWay.front().dueAt <= net::SteadySeconds(); underWay.pop_front()) {
+            Send(socketHandle, underWay.front());
+        }
+    }
+};
+
 }  // namespace
 
 LossyRelay::LossyRelay(const NetAddress& server, LineQuality quality)
@@ -70,21 +100,20 @@ LossyRelay::~LossyRelay() {
 
 void LossyRelay::Run(std::uint16_t serverPort, LineQuality quality) {
     RandomSource chance(7);
-    std::deque<Datagram> underWay;
+    Way toClient;
+    Way toServer;
     std::uint16_t clientPort = 0;
     while (!stop) {
         if (std::optional<Datagram> datagram = Receive(socketHandle)) {
-            const bool toClient = datagram->port == serverPort;
-            clientPort = toClient ? clientPort : datagram->port;
-            datagram->port = toClient ? clientPort : serverPort;
-            datagram->dueAt = net::SteadySeconds() + quality.delay;
+            const bool fromServer = datagram->port == serverPort;
+            clientPort = fromServer ? clientPort : datagram->port;
+            datagram->port = fromServer ? clientPort : serverPort;
             if (!chance.Chance(quality.loss)) {
-                underWay.push_back(std::move(*datagram));
+                (fromServer ? toClient : toServer).Take(std::move(*datagram), quality);
             }
         }
-        for (; !underWay.empty() && underWay.front().dueAt <= net::SteadySeconds(); underWay.pop_front()) {
-            Send(socketHandle, underWay.front());
-        }
+        toClient.Deliver(socketHandle);
+        toServer.Deliver(socketHandle);
     }
 }
 

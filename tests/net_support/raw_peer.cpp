@@ -137,17 +137,15 @@ void RawPeer::SendUnfinished(int count, std::size_t bytes) {
     }
 }
 
-void RawPeer::SendFirstFragments(int count, std::size_t bytes) {
-    // A message of one-byte fragments, of which only the first comes: the receiver keeps room for all of it.
-    constexpr std::uint16_t pieceBytes = 1;
-    // Without a time in the header, the receiver takes only the first of the commands that want an answer.
+void RawPeer::SendPacked(int count, std::size_t bytes) {
+    // Without a time to acknowledge, the server would take only the first command.
     Writer datagram;
     datagram.U16(static_cast<std::uint16_t>(peerAtServer | session << sessionShift | hasSentTime)).U16(0);
     for (int message = 0; message < count; ++message) {
-        const std::uint16_t start = nextSequence++;
+        const std::uint16_t start = nextSequence;
+        nextSequence += 2;
         datagram.U8(fragment | acknowledged).U8(0).U16(start);
-        datagram.U16(start).U16(pieceBytes).U32(static_cast<std::uint32_t>(bytes)).U32(0);
-        datagram.U32(static_cast<std::uint32_t>(bytes)).U32(0).Fill(pieceBytes);
+        datagram.U16(start).U16(1).U32(2).U32(0).U32(static_cast<std::uint32_t>(bytes)).U32(0).Fill(1);
     }
     SendDatagram(datagram.bytes);
 }

@@ -36,9 +36,9 @@ public:
     bool FinishHandshake();
     /// Once in, starts `count` reliable messages of `bytes` each and sends all their fragments but the last.
     void SendUnfinished(int count, std::size_t bytes);
-    /// Once in, sends one datagram that starts `count` reliable messages of `bytes` each, with the shortest
-    /// first fragment of each.
-    void SendFirstFragments(int count, std::size_t bytes);
+    /// Once in, starts `count` reliable messages of `bytes` each in one datagram, with a fragment of one byte
+    /// of each.
+    void SendPacked(int count, std::size_t bytes);
 
 private:
     void SendDatagram(const std::string& datagram) const;

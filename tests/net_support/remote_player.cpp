@@ -1,5 +1,6 @@
 #include "net_support/remote_player.h"
 
+#include <thread>
 #include <utility>
 
 #include "engine/net/protocol/view_id.h"
@@ -7,6 +8,12 @@
 namespace driftline {
 
 using namespace net;
+
+namespace {
+
+constexpr double answerSeconds = 5.0;
+
+}  // namespace
 
 RemotePlayer::RemotePlayer(const NetAddress& server, std::string_view nickname, std::uint32_t version)
     : connection(server, version) {
@@ -38,12 +45,45 @@ int RemotePlayer::Spawn(std::string_view templatePath, const Pose& pose) {
     return viewId;
 }
 
+int RemotePlayer::EnterStreaming(std::string_view room, std::string_view templatePath,
+                                 const NetValues& values) {
+    connection.Send(Encode(EnterRoom{EnterRoom::Mode::JoinOrCreate, std::string(room)}), Delivery::Reliable);
+    const double deadline = SteadySeconds() + answerSeconds;
+    for (number = 0; number == 0 && !connection.Ending() && SteadySeconds() < deadline;) {
+        connection.Exchange();
+        while (std::optional<Notice> notice = connection.TakeNotice()) {
+            if (const auto* entered = std::get_if<RoomEntered>(&*notice)) {
+                number = entered->number;
+            }
+            received.push_back(std::move(*notice));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (number == 0) {
+        return 0;
+    }
+    const int viewId = ViewIds::OfObject(number, ++objects);
+    const Pose pose;
+    connection.Send(Encode(SpawnObject{viewId, std::string(templatePath), pose.position, pose.rotation}),
+                    Delivery::Reliable);
+    Send(StateUpdate{viewId, values}, Delivery::Unreliable);
+    return viewId;
+}
+
 void RemotePlayer::Stream(int viewId, const NetValues& values) {
     Send(StateUpdate{viewId, values});
 }
 
 std::vector<Notice> RemotePlayer::TakeAll() {
     Settle();
+    return std::exchange(received, {});
+}
+
+std::vector<Notice> RemotePlayer::TakeArrived() {
+    connection.Exchange();
+    while (std::optional<Notice> notice = connection.TakeNotice()) {
+        received.push_back(std::move(*notice));
+    }
     return std::exchange(received, {});
 }
 

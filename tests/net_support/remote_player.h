@@ -17,10 +17,15 @@ public:
     int Enter(std::string_view room, const RoomOptions& options = {});
     /// Gives the id of the object's first view.
     int Spawn(std::string_view templatePath, const Pose& pose = {});
+    /// Enters the room and, as soon as it hears that it is in, spawns an object and sends its first update,
+    /// as the game does with its car. Gives the id of the object's view, or 0 when refused.
+    int EnterStreaming(std::string_view room, std::string_view templatePath, const NetValues& values);
     void Stream(int viewId, const NetValues& values);
 
     /// Removes and returns all that has arrived.
     std::vector<net::Notice> TakeAll();
+    /// The same, without waiting for the server to answer anything first.
+    std::vector<net::Notice> TakeArrived();
 
     /// Removes and returns the notices of one kind.
     template <class Kind>

@@ -134,6 +134,42 @@ TEST_F(LobbyTest, TellsEachVisitorOfARoomAtMostOncePerIntervalAndChargesWhoeverC
     }
 }
 
+// So many visitors that telling them all of a long listing costs more than a whole burst of lobby news.
+TEST_F(LobbyTest, TellsAChangeToAFullLobbyLateAtWorstWhateverItWouldCostToTellEveryone) {
+    constexpr int visitors = 1900;
+    constexpr std::size_t sceneBytes = 240;
+    const RoomOptions nearlyFull{.properties = {{"scene", "old" + std::string(sceneBytes, 's')}},
+                                 .listedProperties = {"scene"}};
+    const PeerId master = OpenRooms(1, nearlyFull).front();
+    std::vector<PeerId> watchers;
+    for (int i = 0; i < visitors; ++i) {
+        watchers.push_back(net.Connect("Watcher", i == 0));
+        net.Ask(watchers.back(), EnterLobby{});
+    }
+    const std::vector<RoomList> entry = ListsTo(watchers[0]);
+    ASSERT_FALSE(entry.empty());
+    ASSERT_THAT(entry.front().rooms, testing::SizeIs(1));
+    const std::size_t listingBytes = Encode(RoomChanged{entry.front().rooms.front()}).size();
+    ASSERT_GT((static_cast<double>(listingBytes) + Prices::listingCost) * visitors, Prices::lobbyNewsBurst);
+
+    const std::string scene = "new" + std::string(sceneBytes, 's');
+    net.Ask(master, ChangeRoom{.properties = {{"scene", scene}}});
+    std::optional<double> toldAt;
+    const double start = net.Now();
+    for (double now = start; now < start + 30.0 && !toldAt; now += 0.5) {
+        net.AdvanceTo(now);
+        for (const RoomList& list : ListsTo(watchers[0])) {
+            for (const RoomInfo& room : list.rooms) {
+                if (PropertyOr<std::string>(room.properties, "scene") == scene) {
+                    toldAt = now;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(toldAt.has_value());
+    EXPECT_FALSE(net.IsDropped(master));
+}
+
 TEST_F(LobbyTest, DoesWorkForARequestThatDoesNotGrowWithTheRoomsOrTheirProperties) {
     RoomOptions wide{.properties = {{std::string(roomKindKey), std::string("race")}}};
     for (int key = 0; Count(wide.properties) < int{NetLimits::listLength}; ++key) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/net/protocol/limits.h"
+#include "engine/net/protocol/view_id.h"
 #include "engine/net/server/background_server.h"
 #include "net_support/child_process.h"
 #include "net_support/honest_load.h"
@@ -69,6 +70,88 @@ TEST(ServerQueues, KeepsTheCarsOfOthersMovingWhileManyNeverReadWhatTheyAskedFor)
     }
     pair.ExpectUnharmed();
     EXPECT_EQ(NewcomerFails(address), std::nullopt);
+}
+
+// The crowd keeps the queue of all peers full: many hold a listed room each, so that the room list is long
+// and the share of the queue small, and fresh connections ask for the list again and again and never read it.
+// A member of a full room leaves it and comes back, and spawns its car and streams it at once, as the game
+// does. Entering a room whose members keep all the history that they may costs more than an honest player's
+// least share of the queue, so there its spawn waits, and its updates must wait behind it.
+TEST(ServerQueues, KeepsAMemberOfAFullRoomWhoLeavesAndComesBackWhileACrowdKeepsTheQueueFull) {
+    constexpr int holders = 600;
+    constexpr int readersAtOnce = 64;
+    constexpr int listsAsked = 7;
+    constexpr int entries = 2;
+    constexpr double secondsInRoom = 3.0;
+    constexpr int sceneView = ViewIds::firstOfScene + 5;
+    constexpr int callsToFillHistory = 9;
+    const auto server = BackgroundServer::Start({.listen = {.port = 0}});
+    const NetAddress address = server->Address();
+    HostileCrowd crowd(address, holders, crowdAddresses);
+    const RoomOptions listed{.properties = {{"scene", std::string(200, 'x')}}, .listedProperties = {"scene"}};
+    crowd.EnterRooms([&](int index) {
+        return EnterRoom{Mode::Create, "Held " + std::to_string(index), listed};
+    });
+    crowd.Start([](Intruder&, int) {});
+    std::vector<std::unique_ptr<Transport>> readers;
+
+    const struct {
+        int members;
+        bool laden;
+    } rooms[] = {{8, false}, {NetLimits::playersPerRoom, true}};
+    for (const auto& [members, laden] : rooms) {
+        SCOPED_TRACE(std::to_string(members) +
+                     (laden ? " members who keep all the history they may" : " members"));
+        const std::string name = "Full of " + std::to_string(members);
+        std::vector<std::unique_ptr<RemotePlayer>> stayers;
+        std::vector<int> cars;
+        for (int i = 1; i < members; ++i) {
+            auto& stayer = stayers.emplace_back(std::make_unique<RemotePlayer>(address, "Stayer"));
+            stayer->Enter(name);
+            cars.push_back(stayer->Spawn("coupe"));
+            for (int call = 0; laden && call < callsToFillHistory; ++call) {
+                stayer->Send(Call{cars.back(), "Paint", {std::string(900, 'p')}, true});
+            }
+        }
+        RemotePlayer comer(address, "Comer");
+        std::vector<int> comerCars;
+        int said = 0;
+        for (int entry = 0; entry < entries; ++entry) {
+            for (int i = 0; i < readersAtOnce; ++i) {
+                auto& reader = readers.emplace_back(
+                    Transport::Dial(address, protocolVersion, CrowdHost(i, crowdAddresses)));
+                const PeerId peer = Connected(*reader);
+                for (int list = 0; list < listsAsked; ++list) {
+                    reader->Send(peer, Encode(EnterLobby{}), Delivery::Reliable);
+                }
+                reader->Flush();
+            }
+            const int car = comer.EnterStreaming(name, "coupe", {0});
+            comerCars.push_back(car);
+            const double leaveAt = SteadySeconds() + secondsInRoom;
+            for (int turn = 1; SteadySeconds() < leaveAt; ++turn) {
+                comer.Send(StateUpdate{car, {turn}}, Delivery::Unreliable);
+                for (std::size_t i = 0; i < stayers.size(); ++i) {
+                    stayers[i]->Send(StateUpdate{cars[i], {turn}}, Delivery::Unreliable);
+                }
+                if (turn % 10 == 0) {
+                    comer.Send(Call{sceneView, "ReceiveChatMessage", {"Comer", std::to_string(++said)}});
+                }
+                std::this_thread::sleep_for(50ms);
+            }
+            comer.Send(ExitRoom{});
+        }
+        EXPECT_EQ(comer.Ending(), std::nullopt);
+        EXPECT_THAT(comerCars, testing::Each(testing::Gt(0)));
+        const auto isChat = [](const Notice& notice) {
+            const auto* call = std::get_if<Relayed<Call>>(&notice);
+            return call != nullptr && call->message.name == "ReceiveChatMessage";
+        };
+        EXPECT_EQ(std::ranges::count_if(stayers.front()->TakeAll(), isChat), said);
+        for (const auto& stayer : stayers) {
+            EXPECT_EQ(stayer->Ending(), std::nullopt);
+        }
+    }
 }
 
 TEST(Transport, DropsForItsShareOfACrowdedQueueOnlyAPeerThatHoldsFarMoreThanAnHonestOne) {
@@ -164,23 +247,36 @@ TEST(ServerQueues, KeepsLittleOfMessagesThatAreNeverFinishedAndGivesItBack) {
     constexpr int peers = 600;
     constexpr double mostMiB = 24.0;
     constexpr double leftMiB = 4.0;
+    enum class Sent { OneFragmentADatagram, AllInOneDatagram };
     const struct {
         int count;
         std::size_t bytes;
-    } unfinished[] = {{4, 64 << 10}, {64, 4 << 10}};
+        Sent sent;
+    } unfinished[] = {{4, 64 << 10, Sent::OneFragmentADatagram},
+                      {64, 4 << 10, Sent::OneFragmentADatagram},
+                      {160, 4 << 10, Sent::AllInOneDatagram}};
     const ServerProcess server(ChildProcess::Log::Discarded);
     HonestPair pair(server.address);
     const double before = ResidentMemory(server.Id());
-    for (const auto& [count, bytes] : unfinished) {
-        SCOPED_TRACE(std::to_string(count) + " of " + std::to_string(bytes) + " bytes each");
+    for (const auto& [count, bytes, sent] : unfinished) {
+        SCOPED_TRACE(std::to_string(count) + " of " + std::to_string(bytes) + " bytes each" +
+                     (sent == Sent::AllInOneDatagram ? ", in one datagram" : ""));
         double most = 0.0;
         {
             std::vector<std::unique_ptr<RawPeer>> crowd;
             for (int i = 0; i < peers; ++i) {
-                auto& peer = crowd.emplace_back(
-                    std::make_unique<RawPeer>(server.address, CrowdHost(i, crowdAddresses)));
-                if (peer->Enter()) {
-                    peer->SendUnfinished(count, bytes);
+                crowd.push_back(std::make_unique<RawPeer>(server.address, CrowdHost(i, crowdAddresses)));
+                if (!crowd.back()->Enter()) {
+                    crowd.pop_back();
+                }
+            }
+            // Until the server has taken them in: what comes before is refused.
+            std::this_thread::sleep_for(100ms);
+            for (std::size_t i = 0; i < crowd.size(); ++i) {
+                if (sent == Sent::AllInOneDatagram) {
+                    crowd[i]->SendPacked(count, bytes);
+                } else {
+                    crowd[i]->SendUnfinished(count, bytes);
                 }
                 if (i % 50 == 0) {
                     pair.Talk();

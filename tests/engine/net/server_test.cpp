@@ -302,5 +302,76 @@ TEST_F(ServerTest, DeliversEveryCallInOrderOverABadLine) {
     EXPECT_EQ(heard, sent);
 }
 
+/// What the game streams of a car, as many values and of the same kinds, beginning with the turn.
+NetValues CarState(int turn) {
+    NetValues state{std::int32_t{turn}};
+    state.insert(state.end(), 6, NetValue{0.5f});
+    state.insert(state.end(), {NetValue{std::int32_t{2}}, NetValue{false}, NetValue{false}, NetValue{true}});
+    state.insert(state.end(), {NetValue{std::int32_t{1}}, NetValue{120.0f}, NetValue{118.0f}});
+    state.insert(state.end(), 5, NetValue{false});
+    state.insert(state.end(), {NetValue{Vec3{10, 0, 20}}, NetValue{Quat{}}, NetValue{Vec3{5, 0, 1}}});
+    return state;
+}
+
+// Seven members of a full room each stream a car at 20 Hz and chat every 0.5 s. The eighth hears them behind
+// a line of 64 kbit/s, which cannot take all of their cars; at full speed it hears all that it did before.
+TEST(SlowLine, AMemberBehindOneHearsEveryChatLineAndSomeOfEveryCarAndStays) {
+    constexpr int talkers = 7;
+    constexpr int turnsBetweenChats = 10;
+    const struct {
+        double bytesPerSecond;
+        int turns;
+        double carsHeardAtLeast;
+    } lines[] = {{8000.0, 200, 0.05}, {0.0, 100, 0.95}};
+    for (const auto& [bytesPerSecond, turns, carsHeardAtLeast] : lines) {
+        SCOPED_TRACE(bytesPerSecond > 0.0 ? "a slow line" : "full speed");
+        const auto server = BackgroundServer::Start({.listen = {.port = 0}});
+        const LossyRelay relay(
+            server->Address(),
+            {.loss = 0.0f, .delay = 0.02, .bytesPerSecond = bytesPerSecond, .queueSeconds = 0.05});
+        RemotePlayer listener(relay.Address(), "Listener");
+        listener.Enter("Full");
+        std::vector<std::unique_ptr<RemotePlayer>> members;
+        std::vector<int> cars;
+        for (int i = 0; i < talkers; ++i) {
+            members.push_back(std::make_unique<RemotePlayer>(server->Address(), "Talker"));
+            members.back()->Enter("Full");
+            cars.push_back(members.back()->Spawn("coupe"));
+        }
+        std::map<int, int> carsHeard;
+        int chatsHeard = 0;
+        const auto hear = [&] {
+            for (const Notice& notice : listener.TakeArrived()) {
+                if (const auto* update = std::get_if<Relayed<StateUpdate>>(&notice)) {
+                    ++carsHeard[update->message.viewId];
+                }
+                chatsHeard += std::holds_alternative<Relayed<Call>>(notice) ? 1 : 0;
+            }
+        };
+        int said = 0;
+        for (int turn = 1; turn <= turns; ++turn) {
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                members[i]->Send(StateUpdate{cars[i], CarState(turn)}, Delivery::Unreliable);
+                if (turn % turnsBetweenChats == static_cast<int>(i) % turnsBetweenChats) {
+                    members[i]->Send(
+                        Call{sceneView, "ReceiveChatMessage", {"Talker", std::to_string(++said)}});
+                }
+            }
+            hear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const double deadline = SteadySeconds() + 10.0;
+        while (chatsHeard < said && SteadySeconds() < deadline) {
+            hear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(listener.Ending(), std::nullopt);
+        EXPECT_EQ(chatsHeard, said);
+        for (const int car : cars) {
+            EXPECT_GE(carsHeard[car], carsHeardAtLeast * turns) << "car " << car;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace driftline::net

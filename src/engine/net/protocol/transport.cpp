@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/net/protocol/detail/door.h"
+#include "engine/net/protocol/detail/link_pace.h"
 #include "engine/net/protocol/limits.h"
 
 namespace driftline::net {
@@ -26,6 +27,8 @@ constexpr std::size_t eventsPerPoll = 1024;
 
 // What a peer has not yet taken, counting an overhead for each packet.
 constexpr std::size_t packetOverhead = 192;
+// What a packet takes on the line besides its bytes: its command, and its part of a datagram's headers.
+constexpr std::size_t lineOverhead = 40;
 constexpr std::size_t backlogThatSkipsUnreliable = 128 << 10;
 constexpr std::size_t backlogThatCloses = 4 << 20;
 // What all peers together have not yet taken. Beyond it, a peer that holds more than its share of it, and
@@ -42,9 +45,9 @@ constexpr std::size_t backlogOfNoHonestPeer = 2 << 20;
 constexpr std::size_t waitingPackets = 4096;
 constexpr std::size_t waitingPacketsAtServer = 512;
 constexpr std::size_t waitingBytesAtServer = 256 << 10;
-// Beyond it, a server refuses a peer's fragments until the peer sends them again, so that a crowd of messages
-// that are never finished cannot swell it. An honest peer holds nothing between two turns of the loop, unless
-// a packet went missing.
+// Beyond it, a server refuses a peer's next fragment until the peer sends it again, so that a crowd of
+// messages that are never finished cannot swell it. It holds for each fragment, also for many in one
+// datagram. An honest peer holds nothing between two turns of the loop, unless a packet went missing.
 constexpr std::size_t waitingBytesForFragments = 2 * NetLimits::requestBytes;
 
 ENetAddress ToSocketAddress(const NetAddress& resolved) {
@@ -95,6 +98,8 @@ public:
         PeerId id = 0;  ///< 0 while nobody is connected.
         std::size_t backlog = 0;
         std::size_t* total = nullptr;  ///< Of all slots.
+        LinkPace pace;
+        enet_uint32 lostSeen = 0;  ///< Of the reliable packets that ENet had to send again.
     };
 
     /// A server has a door.
@@ -153,6 +158,11 @@ public:
         } else if (backlog <= backlogThatSkipsUnreliable) {
             Queue(peer, bytes, ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
         }
+    }
+
+    bool IsLinkFull(const ENetPeer& peer) {
+        LinkPace& pace = SlotOf(peer).pace;
+        return pace.BytesPerSecond() > 0.0 && pace.IsFull(SteadySeconds());
     }
 
     std::size_t Held() const { return totalBacklog + waitingBytes; }
@@ -217,10 +227,11 @@ private:
         if (const std::optional<Handshake> handshake = HandshakeIn(datagram)) {
             return receiving->door->Admits(enet->receivedAddress, *handshake, SteadySeconds()) ? 0 : 1;
         }
-        const std::optional<std::size_t> sender = SenderOf(datagram);
-        const bool holdsEnough = sender && *sender < enet->peerCount &&
-                                 enet->peers[*sender].totalWaitingData >= waitingBytesForFragments;
-        return holdsEnough && CarriesFragment(datagram) ? 1 : 0;
+        // ENet weighs what a peer holds before it keeps each command, so a datagram that packs the first
+        // fragments of many messages meets the bound at every one of them.
+        enet->maximumWaitingData =
+            CarriesFragment(datagram) ? waitingBytesForFragments : waitingBytesAtServer;
+        return 0;
     }
 
     Slot& SlotOf(const ENetPeer& peer) { return slots[peer.incomingPeerID]; }
@@ -266,6 +277,7 @@ private:
             return;
         }
         SlotOf(peer).backlog += bytes.size() + packetOverhead;
+        SlotOf(peer).pace.Charge(bytes.size() + lineOverhead);
         totalBacklog += bytes.size() + packetOverhead;
         largestHeld = std::max(largestHeld, Held());
         packet->userData = &SlotOf(peer);
@@ -284,9 +296,11 @@ private:
         if (now < nextSweep) {
             return;
         }
+        const double sinceLastSweep = now - std::exchange(lastSweep, now);
         nextSweep = now + secondsBetweenSweeps;
         if (door) {
             door->EndSlowHandshakes(now);
+            JudgeLinks(sinceLastSweep, now);
         }
         DropHoarders();
         waitingBytes = 0;
@@ -294,6 +308,20 @@ private:
             waitingBytes += peer.totalWaitingData;
         }
         largestHeld = std::max(largestHeld, Held());
+    }
+
+    /// ENet counts the reliable packets that it sends again, and starts again from 0 now and then.
+    void JudgeLinks(double seconds, double now) {
+        for (const ENetPeer& peer : std::span(enet->peers, enet->peerCount)) {
+            Slot& slot = SlotOf(peer);
+            if (slot.id == 0) {
+                continue;
+            }
+            const enet_uint32 lost =
+                peer.packetsLost >= slot.lostSeen ? peer.packetsLost - slot.lostSeen : peer.packetsLost;
+            slot.lostSeen = peer.packetsLost;
+            slot.pace.Judge(lost, seconds, now);
+        }
     }
 
     /// ENet bounds the bytes that wait for a missing packet, but not the number of packets.
@@ -314,7 +342,11 @@ private:
         Close(peer, cause);
     }
 
-    void Forget(const ENetPeer& peer) { peers.erase(std::exchange(SlotOf(peer).id, 0)); }
+    void Forget(const ENetPeer& peer) {
+        Slot& slot = SlotOf(peer);
+        peers.erase(std::exchange(slot.id, 0));
+        slot.pace = {};
+    }
 
     static thread_local Host* receiving;
 
@@ -328,6 +360,7 @@ private:
     std::size_t largestHeld = 0;
     PeerId lastId = 0;
     double nextSweep = 0.0;
+    double lastSweep = SteadySeconds();
 };
 
 thread_local Transport::Host* Transport::Host::receiving = nullptr;
@@ -396,6 +429,11 @@ void Transport::Send(PeerId peer, ByteView bytes, Delivery delivery) {
 
 std::size_t Transport::QueuedBytes() const {
     return host->Held();
+}
+
+bool Transport::IsLinkFull(PeerId peer) const {
+    const ENetPeer* found = host->Find(peer);
+    return found != nullptr && host->IsLinkFull(*found);
 }
 
 bool Transport::IsQueueFull() const {

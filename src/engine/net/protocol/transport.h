@@ -62,6 +62,9 @@ public:
     /// What the peers have not yet taken, counting an overhead for each packet, and what has arrived from
     /// them and waits for the rest of a message or for a missing packet.
     std::size_t QueuedBytes() const;
+    /// Whether a server has lately sent the peer more than its link takes, as its losses tell. Its updates
+    /// should wait: what is sent to it anyway is still sent.
+    bool IsLinkFull(PeerId peer) const;
     /// Whether what all peers have not yet taken is beyond the bound of all queues together.
     bool IsQueueFull() const;
     /// Of that bound, in bytes: an equal part for each peer.

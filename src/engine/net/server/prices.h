@@ -49,9 +49,12 @@ constexpr double EntryCost(std::size_t requestBytes, double answerBytes, std::si
     return static_cast<double>(requestBytes) + entryCost + SentCost(answerBytes, answerPackets);
 }
 
-/// A room's listing told to so many lobby visitors.
+/// A room's listing told to so many lobby visitors. Never more than a whole burst of lobby news, so that a
+/// change to a crowded lobby can always be paid for, if late.
 constexpr double ListingCost(std::size_t listingBytes, std::size_t visitors) {
-    return (static_cast<double>(listingBytes) + listingCost) * static_cast<double>(visitors);
+    const double toldToAll =
+        (static_cast<double>(listingBytes) + listingCost) * static_cast<double>(visitors);
+    return std::min(toldToAll, lobbyNewsBurst);
 }
 
 }  // namespace driftline::net::Prices

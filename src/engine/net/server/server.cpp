@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/net/protocol/limits.h"
+#include "engine/net/server/prices.h"
 
 namespace driftline::net {
 namespace {
@@ -26,10 +27,24 @@ constexpr double secondsBetweenChecksOfOutsiders = 1.0;
 // Of the requests that wait for room in the send queue: more than a client sends while its pings go
 // unanswered for seconds.
 constexpr std::size_t heldBytesPerPeer = 16 * NetLimits::requestBytes;
+// Of the unreliable updates that wait behind them. Beyond it, an update is lost, as it may be on the way.
+constexpr std::size_t heldUpdateBytesPerPeer = NetLimits::requestBytes;
+// The least share of a full send queue: what an honest member of a full room may have spent of its burst at
+// any moment, having entered it with its answer and replay and chatted, so that it never waits.
+constexpr double leastShareOfQueue = Prices::requestsPerSecond;
 
 // The allocator keeps the pages of a queue that has drained, unless it is asked to give them back.
 constexpr double secondsBetweenTrims = 2.0;
 constexpr std::size_t drainWorthTrimming = 1 << 20;
+
+/// An update that waited for a slow link may still be sent after such a notice: after one that spawns,
+/// destroys or moves views it could reach a view that is gone, or another that took its id.
+bool LeavesViewsAsTheyWere(ByteView notice) {
+    const std::size_t kind = notice.empty() ? std::variant_npos : notice[0];
+    return kind == Notice(Pong{}).index() || kind == Notice(RoomList{}).index() ||
+           kind == Notice(RoomChanged{}).index() || kind == Notice(PlayerChanged{}).index() ||
+           kind == Notice(Relayed<Call>{}).index();
+}
 
 }  // namespace
 
@@ -77,55 +92,89 @@ void Server::Send(PeerId peer, ByteView bytes, Delivery delivery) {
         }
     }
     copies += streaming != 0 && delivery == Delivery::Unreliable ? 1 : 0;
+    if (delivery == Delivery::Unreliable && (latest.Has(peer) || transport->IsLinkFull(peer))) {
+        KeepForSlowLink(peer, bytes);
+        return;
+    }
+    if (latest.Has(peer) && !LeavesViewsAsTheyWere(bytes)) {
+        latest.Forget(peer);
+    }
     transport->Send(peer, bytes, delivery);
 }
 
-void Server::Relay(const TransportEvent& event) {
-    if (event.delivery == Delivery::Reliable) {
-        if (held.contains(event.peer) || MustWait(event.peer)) {
-            Hold(event);
-        } else {
-            service.Receive(event.peer, event.bytes, event.delivery);
-        }
-        return;
+/// Unreliable notices are updates of views.
+void Server::KeepForSlowLink(PeerId peer, ByteView bytes) {
+    const std::optional<Notice> notice = DecodeNotice(bytes);
+    if (const auto* update = notice ? std::get_if<Relayed<StateUpdate>>(&*notice) : nullptr) {
+        latest.Keep(peer, update->message.viewId, bytes);
     }
-    if (relays.MayRelay(event.peer, SteadySeconds())) {
-        streaming = event.peer;
-        service.Receive(event.peer, event.bytes, event.delivery);
-        relays.Charge(event.peer, std::exchange(copies, 0));
+}
+
+void Server::SendLatestUpdates() {
+    latest.Send([this](PeerId peer) { return !transport->IsLinkFull(peer); },
+                [this](PeerId peer, ByteView bytes) { transport->Send(peer, bytes, Delivery::Unreliable); });
+}
+
+/// What a sender sends after a request that waits waits too, so that nothing overtakes it: a car's updates
+/// would otherwise reach a room before the car.
+void Server::Relay(const TransportEvent& event) {
+    if (held.contains(event.peer) || (event.delivery == Delivery::Reliable && MustWait(event.peer))) {
+        Hold(event);
+    } else {
+        Pass(event.peer, event.bytes, event.delivery);
+    }
+}
+
+void Server::Pass(PeerId peer, ByteView bytes, Delivery delivery) {
+    if (delivery == Delivery::Reliable) {
+        service.Receive(peer, bytes, delivery);
+    } else if (relays.MayRelay(peer, SteadySeconds())) {
+        streaming = peer;
+        service.Receive(peer, bytes, delivery);
+        relays.Charge(peer, std::exchange(copies, 0));
         streaming = 0;
     }
 }
 
 /// The bound of all send queues together is shared among those who pay for what is sent: a crowd that each
 /// spends its burst at once gets no more of it together than its share, and waits for the rest, while an
-/// honest player, who spends little, goes on as before.
+/// honest player, who spends little, goes on as before. However many are connected, the share leaves room
+/// for what an honest player spends at once.
 bool Server::MustWait(PeerId peer) const {
-    return transport->IsQueueFull() &&
-           service.SpentOfRequests(peer) > static_cast<double>(transport->ShareOfQueue());
+    const double share = std::max(static_cast<double>(transport->ShareOfQueue()), leastShareOfQueue);
+    return transport->IsQueueFull() && service.SpentOfRequests(peer) > share;
 }
 
 void Server::Hold(const TransportEvent& event) {
     Waiting& waiting = held[event.peer];
+    if (event.delivery == Delivery::Unreliable) {
+        if (waiting.updateBytes + event.bytes.size() <= heldUpdateBytesPerPeer) {
+            waiting.updateBytes += event.bytes.size();
+            waiting.messages.push_back({event.bytes, event.delivery});
+        }
+        return;
+    }
     waiting.bytes += event.bytes.size();
     if (waiting.bytes > heldBytesPerPeer) {
         held.erase(event.peer);
         service.Dismiss(event.peer, "sent too much while the server's queue was full");
         return;
     }
-    waiting.requests.push_back(event.bytes);
+    waiting.messages.push_back({event.bytes, event.delivery});
 }
 
 void Server::ReleaseHeld() {
     for (auto entry = held.begin(); entry != held.end();) {
         auto& [peer, waiting] = *entry;
-        while (!waiting.requests.empty() && service.IsGuest(peer) && !MustWait(peer)) {
-            const Bytes request = std::move(waiting.requests.front());
-            waiting.requests.pop_front();
-            waiting.bytes -= request.size();
-            service.Receive(peer, request, Delivery::Reliable);
+        while (!waiting.messages.empty() && service.IsGuest(peer) &&
+               (waiting.messages.front().delivery == Delivery::Unreliable || !MustWait(peer))) {
+            const Waiting::Message message = std::move(waiting.messages.front());
+            waiting.messages.pop_front();
+            const bool isUpdate = message.delivery == Delivery::Unreliable;
+            (isUpdate ? waiting.updateBytes : waiting.bytes) -= message.bytes.size();
+            Pass(peer, message.bytes, message.delivery);
         }
-        entry = waiting.requests.empty() || !service.IsGuest(peer) ? held.erase(entry) : std::next(entry);
+        entry = waiting.messages.empty() || !service.IsGuest(peer) ? held.erase(entry) : std::next(entry);
     }
 }
 
@@ -178,6 +227,7 @@ void Server::Serve() {
             case TransportEvent::Kind::Received: Relay(event); break;
             case TransportEvent::Kind::Closed:
                 held.erase(event.peer);
+                latest.Forget(event.peer);
                 service.Disconnect(event.peer, event.cause);
                 break;
         }
@@ -186,6 +236,7 @@ void Server::Serve() {
         service.NoteRefused(refusal.host, refusal.cause, refusal.count);
     }
     service.Publish();
+    SendLatestUpdates();
 }
 
 void Server::SayGoodbye() {

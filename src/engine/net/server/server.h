@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/net/protocol/transport.h"
+#include "engine/net/server/latest_updates.h"
 #include "engine/net/server/relay_pacer.h"
 #include "engine/net/server/service.h"
 
@@ -44,9 +45,12 @@ private:
     void ReturnMemory();
     void LetGoOfOutsiders();
     void Relay(const TransportEvent& event);
+    void Pass(PeerId peer, ByteView bytes, Delivery delivery);
     bool MustWait(PeerId peer) const;
     void Hold(const TransportEvent& event);
     void ReleaseHeld();
+    void KeepForSlowLink(PeerId peer, ByteView bytes);
+    void SendLatestUpdates();
 
     void Send(PeerId peer, ByteView bytes, Delivery delivery) override;
     void Close(PeerId peer, DisconnectCause cause) override { transport->Close(peer, cause); }
@@ -63,13 +67,20 @@ private:
     /// Of each guest, since when it has been in neither the lobby nor a room.
     std::unordered_map<PeerId, Outside> outsiders;
     struct Waiting {
-        std::deque<Bytes> requests;
-        std::size_t bytes = 0;
+        struct Message {
+            Bytes bytes;
+            Delivery delivery = Delivery::Reliable;
+        };
+        std::deque<Message> messages;
+        std::size_t bytes = 0;        ///< Of the requests.
+        std::size_t updateBytes = 0;  ///< Of the unreliable updates.
     };
-    /// The reliable requests of those who have spent more than their share of a full send queue, in the order
-    /// in which they came, until it has room.
+    /// The reliable requests of those who have spent more than their share of a full send queue, and what
+    /// they sent after them, in the order in which it came, until the queue has room.
     std::unordered_map<PeerId, Waiting> held;
     RelayPacer relays;
+    /// Of the receivers whose links are full.
+    LatestUpdates latest;
     PeerId streaming = 0;  ///< Whose unreliable update is being relayed.
     int copies = 0;        ///< Of it.
     double secondsToSettle;
