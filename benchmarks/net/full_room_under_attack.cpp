@@ -84,11 +84,14 @@ std::string Percent(double share) {
     return fmt::format("{:.0f} %", share * 100.0);
 }
 
-std::string Dropped(bool gathered, double dropped, bool slowDropped) {
+/// `slowDroppedAfter` the seconds of counting, or 0 while the slow member is kept.
+std::string Dropped(bool gathered, double dropped, double slowDroppedAfter) {
     if (!gathered) {
         return fmt::format("could not gather; {}/8", dropped);
     }
-    return fmt::format("{}/8{}", dropped, slowDropped ? ", the slow one too" : "");
+    const std::string slow =
+        slowDroppedAfter > 0.0 ? fmt::format(", the slow one after {:.0f} s", slowDroppedAfter) : "";
+    return fmt::format("{}/8{}", dropped, slow);
 }
 
 struct Measures {
@@ -114,7 +117,7 @@ std::vector<std::string> Row(std::vector<std::string> names, const Measures& mea
                  {crashed,
                   fmt::format("{}/{}; {}", measures.during.inTime, measures.during.count,
                               Wait(measures.during.longest)),
-                  after, Dropped(measures.roomGathered, figure("dropped"), figure("slowDropped") > 0),
+                  after, Dropped(measures.roomGathered, figure("dropped"), figure("slowDroppedAfter")),
                   fmt::format("{:.0f}", figure("entries")),
                   fmt::format("{:.0f}/{:.0f}; {}", figure("slowChatsHeard"), figure("slowChatsSent"),
                               Percent(figure("slowCarsHeard"))),

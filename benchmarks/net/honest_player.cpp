@@ -40,6 +40,7 @@ void HonestPlayer::Pump(double now) {
             redialAt = now + redialSeconds;
         } else if (event.kind == TransportEvent::Kind::Closed) {
             closed = true;
+            secondsConnected = now - countingSince;
         } else if (const std::optional<Notice> notice = DecodeNotice(event.bytes)) {
             std::visit([&](const auto& heard) { Hear(heard, now); }, *notice);
         }
@@ -67,7 +68,7 @@ void HonestPlayer::Act(double now) {
         Send(Call{sceneView, "ReceiveChatMessage", {std::string(speaker), std::string(line)}});
         chatsSaid += counting ? 1 : 0;
     }
-    if (now >= nextPing && pingSentAt < 0.0) {
+    if (seat.pings && now >= nextPing && pingSentAt < 0.0) {
         nextPing = now + pingInterval;
         pingSentAt = now;
         Send(Ping{++pings});
@@ -77,6 +78,7 @@ void HonestPlayer::Act(double now) {
 
 void HonestPlayer::StartCounting() {
     counting = true;
+    countingSince = SteadySeconds();
     chatsSaid = 0;
     updatesSent = 0;
     chatsHeard = 0;

@@ -20,11 +20,14 @@ struct Seat {
     double reentrySeconds = 0.0;
     /// Streams all that a car of the game tells of itself, rather than a mark alone.
     bool wholeCar = false;
+    /// Measures the round trip every 20 ms, which the game itself never does.
+    bool pings = true;
 };
 
-/// A player who streams a car at 20 Hz, chats every 0.5 s and pings every 20 ms, and counts what reaches it
-/// from the others. What is sent while counting is marked, so that only that is counted. It dials again a
-/// second after an attempt to connect has ended; once connected, a closed connection is a drop.
+/// A player who streams a car at 20 Hz, chats every 0.5 s and, as its seat says, pings every 20 ms, and
+/// counts what reaches it from the others. What is sent while counting is marked, so that only that is
+/// counted. It dials again a second after an attempt to connect has ended; once connected, a closed
+/// connection is a drop.
 class HonestPlayer {
 public:
     /// Dials `server`, which may be a relay in front of it.
@@ -45,6 +48,7 @@ public:
     int chatsHeard = 0;
     int updatesHeard = 0;
     int entries = 0;                 ///< Into the room again, after leaving it.
+    double secondsConnected = 0.0;   ///< From StartCounting until the connection closed.
     std::vector<double> roundTrips;  ///< Of pings, in seconds.
 
 private:
@@ -65,6 +69,7 @@ private:
     PeerId server = 0;
     bool closed = false;
     bool counting = false;
+    double countingSince = 0.0;
     bool leaving = false;
     int car = 0;
     int number = 0;

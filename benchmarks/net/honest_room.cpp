@@ -34,7 +34,10 @@ public:
         Seat comesBack = stays;
         comesBack.reentrySeconds = reentrySeconds;
         players.push_back(std::make_unique<HonestPlayer>(server, comesBack));
-        players.push_back(std::make_unique<HonestPlayer>(link.Address(), stays));
+        // Its own pongs would take an eighth of its link.
+        Seat slow = stays;
+        slow.pings = false;
+        players.push_back(std::make_unique<HonestPlayer>(link.Address(), slow));
     }
 
     bool Gather() override {
@@ -64,6 +67,7 @@ public:
             {"dropped", static_cast<double>(std::ranges::count_if(
                             players, [](const auto& player) { return !player->IsConnected(); }))},
             {"slowDropped", slow.IsConnected() ? 0 : 1},
+            {"slowDroppedAfter", slow.IsConnected() ? 0.0 : slow.secondsConnected},
             {"entries", comesBack.entries},
             {"slowChatsSent", SaidBeside(slow, &HonestPlayer::chatsSaid)},
             {"slowChatsHeard", slow.chatsHeard},

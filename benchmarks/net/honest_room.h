@@ -7,9 +7,9 @@
 
 namespace driftline::net {
 
-/// A full room of 8 honest players in a process of their own, each of whom streams a car at 20 Hz, chats
-/// every 0.5 s and pings every 20 ms: six who stay, one who leaves and enters again every 3 s, and one behind
-/// a link of 64 kbit/s.
+/// A full room of 8 honest players in a process of their own, each of whom streams a car at 20 Hz and chats
+/// every 0.5 s: six who stay, one who leaves and enters again every 3 s, both of whom ping every 20 ms too,
+/// and one behind a link of 64 kbit/s.
 class HonestRoomProcess {
 public:
     /// Returns once all are in the room, or could not get there.
