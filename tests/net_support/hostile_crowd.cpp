@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/net/protocol/limits.h"
+#include "engine/net/protocol/server_bounds.h"
 #include "engine/net/server/lobby.h"
 #include "net_support/raw_peer.h"
 
@@ -18,7 +19,7 @@ constexpr double secondsToGather = 60.0;
 constexpr double framing = 1.25;
 /// A room's objects and buffered calls, all of which a newcomer is sent.
 constexpr double replayBytes = NetLimits::playersPerRoom * NetLimits::historyBytesPerPlayer * framing;
-constexpr double lobbyAnswerBytes = Lobby::answerBytes * framing;
+constexpr double lobbyAnswerBytes = ServerBounds::lobbyAnswerBytes * framing;
 /// A room's listing: its properties and what else a room tells.
 constexpr double roomNoticeBytes = NetLimits::propertyBytes + 256.0;
 

@@ -49,10 +49,12 @@ private:
     // many seconds late. Updates beyond their allowance are only dropped, so less is kept for them.
     static constexpr double secondsLate = 2.0;
     static constexpr double secondsLateOfUpdates = 0.5;
-    net::Allowance reliable{net::Prices::requestsPerSecond,
-                            net::Prices::requestBurst - secondsLate* net::Prices::requestsPerSecond};
-    net::Allowance unreliable{net::Prices::streamsPerSecond,
-                              net::Prices::streamBurst - secondsLateOfUpdates* net::Prices::streamsPerSecond};
+    net::Allowance reliable{
+        net::ServerBounds::requestsPerSecond,
+        net::ServerBounds::requestBurst - secondsLate* net::ServerBounds::requestsPerSecond};
+    net::Allowance unreliable{
+        net::ServerBounds::streamsPerSecond,
+        net::ServerBounds::streamBurst - secondsLateOfUpdates* net::ServerBounds::streamsPerSecond};
 };
 
 /// Many intruders in one process, all acting on a thread of their own so that the test's honest players are

@@ -16,7 +16,7 @@ using Mode = EnterRoom::Mode;
 constexpr int sceneView = ViewIds::firstOfScene + 5;
 /// What one allowance of requests pays for in so many seconds.
 constexpr double AllowanceFor(double seconds) {
-    return Prices::requestBurst + Prices::requestsPerSecond * seconds;
+    return ServerBounds::requestBurst + ServerBounds::requestsPerSecond * seconds;
 }
 
 /// As much as one set of properties may hold.
@@ -144,7 +144,7 @@ TEST_F(ChargesTest, KeepsARoomsReplayWellInsideOneBurstAndChargesItToTheJoiner) 
     const PeerId joiner = net.Connect("Joiner");
     net.Ask(joiner, EnterRoom{Mode::Join, "Full"});
     EXPECT_FALSE(net.IsDropped(joiner));
-    EXPECT_LT(net.BytesTo(joiner), Prices::requestBurst / 2);
+    EXPECT_LT(net.BytesTo(joiner), ServerBounds::requestBurst / 2);
     net.Ask(joiner, ExitRoom{});
     Rest();
 
@@ -157,7 +157,8 @@ TEST_F(ChargesTest, KeepsARoomsReplayWellInsideOneBurstAndChargesItToTheJoiner) 
         net.Ask(churner, ExitRoom{});
     }
     EXPECT_TRUE(net.IsDropped(churner));
-    EXPECT_LT(net.BytesTo(churner) - sentBefore, AllowanceFor(net.Now() - start) + Prices::requestBurst / 2);
+    EXPECT_LT(net.BytesTo(churner) - sentBefore,
+              AllowanceFor(net.Now() - start) + ServerBounds::requestBurst / 2);
     EXPECT_FALSE(AnyDropped(members));
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/net/protocol/limits.h"
+#include "engine/net/protocol/server_bounds.h"
 #include "engine/net/protocol/view_id.h"
 #include "engine/net/server/background_server.h"
 #include "engine/net/server/hosted_room.h"
@@ -22,7 +23,7 @@ class HostileCrowdTest : public testing::Test {
 protected:
     // The crowds come from one address, as many as a server holds.
     std::unique_ptr<BackgroundServer> server =
-        BackgroundServer::Start({.listen = {.port = 0}, .connectionsPerAddress = Service::defaultCapacity});
+        BackgroundServer::Start({.listen = {.port = 0}, .connectionsPerAddress = ServerBounds::players});
     NetAddress address = server->Address();
 };
 
@@ -92,7 +93,8 @@ TEST_F(HostileCrowdTest, SendsTheRoomListOnlyAsOftenAsItIsPaidFor) {
     }
     // The allowance of requests: a burst, and then so much a second.
     EXPECT_GT(listBytes, 0.0);
-    EXPECT_LT(listBytes, 512e3 + 64e3 * (SteadySeconds() - start));
+    EXPECT_LT(listBytes,
+              ServerBounds::requestBurst + ServerBounds::requestsPerSecond * (SteadySeconds() - start));
     EXPECT_EQ(reader.Ending(), DisconnectCause::DroppedByServer);
 }
 

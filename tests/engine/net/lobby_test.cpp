@@ -110,13 +110,13 @@ TEST_F(LobbyTest, TellsEachVisitorOfARoomAtMostOncePerIntervalAndChargesWhoeverC
             shortestGap = std::min(shortestGap, times[i] - times[i - 1]);
         }
     }
-    EXPECT_GE(shortestGap, Prices::lobbyNewsSeconds - 1e-6);
+    EXPECT_GE(shortestGap, ServerBounds::lobbyNewsSeconds - 1e-6);
     // Telling every visitor costs more than a master saves in a second, so it is told less often than that.
-    const double paidFor = (Prices::lobbyNewsBurst + Prices::lobbyNewsPerSecond * seconds) /
+    const double paidFor = (ServerBounds::lobbyNewsBurst + ServerBounds::lobbyNewsPerSecond * seconds) /
                            Prices::ListingCost(sceneBytes, visitors);
     EXPECT_GT(mostTold, 0U);
     EXPECT_LE(mostTold, static_cast<std::size_t>(paidFor) + 1);
-    EXPECT_LT(paidFor, seconds / Prices::lobbyNewsSeconds);
+    EXPECT_LT(paidFor, seconds / ServerBounds::lobbyNewsSeconds);
 
     // Once they stop, the lobby catches up with every room's latest state as the masters' allowances refill.
     std::map<std::string, std::string> latest;
@@ -150,7 +150,8 @@ TEST_F(LobbyTest, TellsAChangeToAFullLobbyLateAtWorstWhateverItWouldCostToTellEv
     ASSERT_FALSE(entry.empty());
     ASSERT_THAT(entry.front().rooms, testing::SizeIs(1));
     const std::size_t listingBytes = Encode(RoomChanged{entry.front().rooms.front()}).size();
-    ASSERT_GT((static_cast<double>(listingBytes) + Prices::listingCost) * visitors, Prices::lobbyNewsBurst);
+    ASSERT_GT((static_cast<double>(listingBytes) + Prices::listingCost) * visitors,
+              ServerBounds::lobbyNewsBurst);
 
     const std::string scene = "new" + std::string(sceneBytes, 's');
     net.Ask(master, ChangeRoom{.properties = {{"scene", scene}}});

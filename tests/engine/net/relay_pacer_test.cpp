@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/net/protocol/server_bounds.h"
+
 namespace driftline::net {
 namespace {
 
@@ -32,8 +34,8 @@ TEST(RelayPacer, RelaysAllOfAStreamAtTwentyHertzWhileACrowdStartsStreamingAtOnce
     }
     EXPECT_EQ(honestRefused, 0);
     // The share of every second, and the one update that takes each stream into debt at its start.
-    EXPECT_LE(crowdCopies, RelayPacer::copiesPerSecond * milliseconds / 1000.0 + 2 * crowd * copies);
-    EXPECT_GT(crowdCopies, 0.9 * RelayPacer::copiesPerSecond * milliseconds / 1000.0);
+    EXPECT_LE(crowdCopies, ServerBounds::relayedCopiesPerSecond * milliseconds / 1000.0 + 2 * crowd * copies);
+    EXPECT_GT(crowdCopies, 0.9 * ServerBounds::relayedCopiesPerSecond * milliseconds / 1000.0);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "engine/net/server/latest_updates.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/net/protocol/detail/link_pace.h"
+#include "engine/net/protocol/server_bounds.h"
+#include "engine/net/server/latest_updates.h"
 
 namespace driftline::net {
 namespace {
@@ -31,7 +31,7 @@ TEST(LatestUpdates, SendsTheNewestOfEachViewInTurnAsTheLinkHasRoomAndKeepsWithin
     EXPECT_THAT(sent, ElementsAre(Bytes{10, 3}, Bytes{20, 3}, Bytes{30, 3}, Bytes{10, 4}));
     EXPECT_FALSE(latest.Has(receiver));
 
-    const Bytes large(LatestUpdates::bytesPerReceiver / 2 + 1);
+    const Bytes large(ServerBounds::latestUpdatesPerReceiver / 2 + 1);
     latest.Keep(receiver, 10, large);
     latest.Keep(receiver, 20, large);
     latest.Keep(receiver, 10, Bytes{10, 5});
@@ -57,7 +57,7 @@ TEST(LinkPace, SlowsBelowWhatALossyLinkWasSentAndLeavesItUnpacedOnceItLosesNothi
     interval(10'000, 5);
     interval(10'000, 5);
     const double paced = pace.BytesPerSecond();
-    EXPECT_GT(paced, LinkPace::leastBytesPerSecond);
+    EXPECT_GT(paced, ServerBounds::leastLinkBytesPerSecond);
     EXPECT_LT(paced, 40'000.0);
     pace.Charge(static_cast<std::size_t>(paced));
     EXPECT_TRUE(pace.IsFull(now));
@@ -66,7 +66,7 @@ TEST(LinkPace, SlowsBelowWhatALossyLinkWasSentAndLeavesItUnpacedOnceItLosesNothi
     for (int i = 0; i < 40; ++i) {
         interval(0, 50);
     }
-    EXPECT_EQ(pace.BytesPerSecond(), LinkPace::leastBytesPerSecond);
+    EXPECT_EQ(pace.BytesPerSecond(), ServerBounds::leastLinkBytesPerSecond);
 
     for (int i = 0; i < 100 && pace.BytesPerSecond() > 0.0; ++i) {
         interval(1000, 0);

@@ -11,6 +11,7 @@
 #include "engine/net/protocol/detail/door.h"
 #include "engine/net/protocol/detail/link_pace.h"
 #include "engine/net/protocol/limits.h"
+#include "engine/net/protocol/server_bounds.h"
 
 namespace driftline::net {
 namespace {
@@ -20,7 +21,7 @@ constexpr enet_uint32 dialTimeout = 3000;
 constexpr enet_uint32 shortestSilence = 4000;
 constexpr enet_uint32 longestSilence = 6000;
 
-constexpr double secondsBetweenSweeps = 0.25;
+constexpr double secondsBetweenSweeps = ServerBounds::sweepSeconds;
 
 constexpr int listenBufferBytes = 4 << 20;
 constexpr std::size_t eventsPerPoll = 1024;
@@ -29,26 +30,16 @@ constexpr std::size_t eventsPerPoll = 1024;
 constexpr std::size_t packetOverhead = 192;
 // What a packet takes on the line besides its bytes: its command, and its part of a datagram's headers.
 constexpr std::size_t lineOverhead = 40;
-constexpr std::size_t backlogThatSkipsUnreliable = 128 << 10;
-constexpr std::size_t backlogThatCloses = 4 << 20;
-// What all peers together have not yet taken. Beyond it, a peer that holds more than its share of it, and
-// more than an honest peer would, is closed: it is the one that does not read.
-constexpr std::size_t totalThatCloses = 48 << 20;
-// Beyond it, those who pay for more than their share of it wait with their requests. ENet finds the packet
-// that an acknowledgement names by walking the peer's packets in flight, and a retransmission's by walking
-// its queue too, so a long queue costs the server's time as well as its memory: a crowd's burst that 4 MiB
-// let through held an honest ping up for 100 ms.
-constexpr std::size_t totalThatMakesWait = 2 << 20;
-// More than an honest peer ever holds, even while it is sent the replay of a full room.
-constexpr std::size_t backlogOfNoHonestPeer = 2 << 20;
-// What has arrived ahead of a missing packet, or as part of a message that is not yet whole.
+using ServerBounds::backlogOfNoHonestPeer;
+using ServerBounds::backlogThatCloses;
+using ServerBounds::backlogThatSkipsUnreliable;
+using ServerBounds::totalThatCloses;
+using ServerBounds::totalThatMakesWait;
+using ServerBounds::waitingBytesForFragments;
+constexpr std::size_t waitingBytesAtServer = ServerBounds::waitingBytes;
+constexpr std::size_t waitingPacketsAtServer = ServerBounds::waitingPackets;
+// What a client lets arrive ahead of a missing packet, or as part of a message that is not yet whole.
 constexpr std::size_t waitingPackets = 4096;
-constexpr std::size_t waitingPacketsAtServer = 512;
-constexpr std::size_t waitingBytesAtServer = 256 << 10;
-// Beyond it, a server refuses a peer's next fragment until the peer sends it again, so that a crowd of
-// messages that are never finished cannot swell it. It holds for each fragment, also for many in one
-// datagram. An honest peer holds nothing between two turns of the loop, unless a packet went missing.
-constexpr std::size_t waitingBytesForFragments = 2 * NetLimits::requestBytes;
 
 ENetAddress ToSocketAddress(const NetAddress& resolved) {
     ENetAddress address{.host = ENET_HOST_ANY, .port = resolved.port};

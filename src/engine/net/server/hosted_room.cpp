@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/net/protocol/limits.h"
+#include "engine/net/protocol/server_bounds.h"
 #include "engine/net/protocol/view_id.h"
 
 namespace driftline::net {
@@ -51,7 +52,7 @@ RoomInfo HostedRoom::Listing() const {
             continue;
         }
         bytes += BytesOf(*property);
-        if (bytes > listedBytes) {
+        if (bytes > ServerBounds::listedBytesOfARoom) {
             break;
         }
         listing.properties.insert(*property);

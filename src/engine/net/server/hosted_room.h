@@ -15,9 +15,6 @@ public:
     bool IsEmpty() const { return members.empty(); }
     int MemberCount() const { return Count(members); }
     std::size_t HistoryBytes() const { return history.Bytes(); }
-    /// Of the listed properties, in bytes; those after them are left out of the listing.
-    static constexpr std::size_t listedBytes = 256;
-
     /// As the lobby shows it: the listed properties in the order of their keys, as many as fit.
     RoomInfo Listing() const;
     PeerId Master() const { return members.empty() ? 0 : members.front().peer; }

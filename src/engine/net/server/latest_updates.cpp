@@ -1,12 +1,14 @@
 #include "engine/net/server/latest_updates.h"
 
+#include "engine/net/protocol/server_bounds.h"
+
 namespace driftline::net {
 
 void LatestUpdates::Keep(PeerId receiver, int viewId, ByteView bytes) {
     Kept& kept = receivers[receiver];
     const auto [entry, isNew] = kept.newest.try_emplace(viewId);
     const std::size_t bytesAfter = kept.bytes - entry->second.size() + bytes.size();
-    if (bytesAfter > bytesPerReceiver) {
+    if (bytesAfter > ServerBounds::latestUpdatesPerReceiver) {
         if (isNew) {
             kept.newest.erase(entry);
         }

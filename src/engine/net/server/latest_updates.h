@@ -12,9 +12,6 @@ namespace driftline::net {
 /// fewer of a room's updates, but of every car, and the newest of each.
 class LatestUpdates {
 public:
-    /// Of one receiver. Beyond it, an update of a view that none is kept of is lost.
-    static constexpr std::size_t bytesPerReceiver = 16 << 10;
-
     bool Has(PeerId receiver) const { return receivers.contains(receiver); }
     /// In place of an older one of the same view.
     void Keep(PeerId receiver, int viewId, ByteView bytes);

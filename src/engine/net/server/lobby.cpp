@@ -3,13 +3,13 @@
 #include <limits>
 
 #include "engine/net/protocol/room_kind.h"
+#include "engine/net/protocol/server_bounds.h"
 #include "engine/net/server/prices.h"
 
 namespace driftline::net {
 namespace {
 
 /// Keeps a notice within its size limit when every room lists all that it may.
-constexpr std::size_t roomsPerNotice = 48;
 /// Until an unpaid change is offered to its payer again.
 constexpr double retrySeconds = 0.5;
 
@@ -25,7 +25,7 @@ std::vector<Bytes> Lobby::EntryNotices() const {
     for (const auto& [name, listed] : listings) {
         ++work.roomsVisited;
         bytes += listed.bytes;
-        if (bytes > answerBytes) {
+        if (bytes > ServerBounds::lobbyAnswerBytes) {
             break;
         }
         answer.push_back(listed.info);
@@ -99,7 +99,7 @@ void Lobby::Publish(double now, const Payment& pay) {
 /// The rooms whose news is due and paid for. Those that wait set the time of the next try.
 std::vector<RoomInfo> Lobby::PaidNews(double now, const Payment& pay) {
     std::erase_if(lastTold,
-                  [now](const auto& told) { return now - told.second >= Prices::lobbyNewsSeconds; });
+                  [now](const auto& told) { return now - told.second >= ServerBounds::lobbyNewsSeconds; });
     nextTry = std::numeric_limits<double>::infinity();
     std::vector<RoomInfo> told;
     for (auto item = news.begin(); item != news.end();) {
@@ -114,7 +114,8 @@ std::vector<RoomInfo> Lobby::PaidNews(double now, const Payment& pay) {
             lastTold.insert_or_assign(name, now);
             item = news.erase(item);
         } else {
-            nextTry = std::min(nextTry, isDue ? now + retrySeconds : last->second + Prices::lobbyNewsSeconds);
+            nextTry =
+                std::min(nextTry, isDue ? now + retrySeconds : last->second + ServerBounds::lobbyNewsSeconds);
             ++item;
         }
     }
@@ -125,7 +126,8 @@ std::vector<Bytes> Lobby::ListNotices(const std::vector<RoomInfo>& told, bool st
     std::vector<Bytes> notices;
     std::span<const RoomInfo> left = told;
     do {
-        const std::span<const RoomInfo> batch = left.first(std::min(left.size(), roomsPerNotice));
+        const std::span<const RoomInfo> batch =
+            left.first(std::min(left.size(), ServerBounds::roomsPerListNotice));
         notices.push_back(Encode(RoomList{
             startsAfresh && notices.empty(), playerCount, Count(rooms), {batch.begin(), batch.end()}}));
         left = left.subspan(batch.size());

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/net/protocol/server_bounds.h"
 #include "engine/net/server/allowance.h"
 #include "engine/net/server/free_rooms.h"
 #include "engine/net/server/hosted_room.h"
@@ -21,7 +22,6 @@ struct LobbyWork {
 class Lobby {
 public:
     /// Of the listings in one answer to a newcomer, in bytes; the rooms after them are left out.
-    static constexpr std::size_t answerBytes = 64 * 1024;
 
     /// Whoever made the change pays for telling the visitors about it, or the change waits.
     using Payment = std::function<bool(PeerId payer, std::string_view room, double cost)>;
@@ -65,7 +65,7 @@ private:
     int playerCount = 0;
     bool hasCountNews = false;
     double nextTry = 0.0;
-    Allowance publications{5.0, 100.0};
+    Allowance publications{ServerBounds::lobbyRoundsPerSecond, ServerBounds::lobbyRoundBurst};
     mutable LobbyWork work;
 };
 

@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/net/protocol/server_bounds.h"
+
 /// What the server charges a connection for what it sends, keeps or works out on its behalf. All in bytes, or
-/// bytes a second; work is priced as the bytes that it would take to send its result.
+/// bytes a second; work is priced as the bytes that it would take to send its result. The allowances that pay
+/// for it are among the server's bounds.
 namespace driftline::net::Prices {
-
-// The two allowances of a connection: reliable requests, and unreliable state updates.
-inline constexpr double requestsPerSecond = 64e3;
-inline constexpr double requestBurst = 512e3;
-inline constexpr double streamsPerSecond = 256e3;
-inline constexpr double streamBurst = 512e3;
-
-/// A third allowance pays for telling lobby visitors about the rooms that a connection changes: creating,
-/// joining, leaving or changing a room.
-inline constexpr double lobbyNewsPerSecond = 64e3;
-inline constexpr double lobbyNewsBurst = 512e3;
 
 /// On top of a packet's own bytes, for each packet that the server sends.
 inline constexpr double packetCost = 128.0;
@@ -26,9 +18,6 @@ inline constexpr double pongCost = 32.0;
 inline constexpr double entryCost = 4096.0;
 /// For each room in a room list, on top of its bytes: its share of the packet.
 inline constexpr double listingCost = 16.0;
-
-/// The lobby tells a visitor about one room at most once in this many seconds, with the room's latest state.
-inline constexpr double lobbyNewsSeconds = 1.0;
 
 /// Packets that the server sends: their bytes together, and how many there are.
 constexpr double SentCost(double bytes, std::size_t packets) {
@@ -54,7 +43,7 @@ constexpr double EntryCost(std::size_t requestBytes, double answerBytes, std::si
 constexpr double ListingCost(std::size_t listingBytes, std::size_t visitors) {
     const double toldToAll =
         (static_cast<double>(listingBytes) + listingCost) * static_cast<double>(visitors);
-    return std::min(toldToAll, lobbyNewsBurst);
+    return std::min(toldToAll, ServerBounds::lobbyNewsBurst);
 }
 
 }  // namespace driftline::net::Prices

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/net/protocol/server_bounds.h"
+
 namespace driftline::net {
-namespace {
-
-/// Of a share, in seconds: what a stream may relay at once.
-constexpr double burstSeconds = 0.1;
-
-}  // namespace
-
 bool RelayPacer::MayRelay(PeerId sender, double now) {
     if (now >= secondEndsAt) {
         streamersBefore = std::max(streamersNow, 1);
@@ -25,7 +20,8 @@ bool RelayPacer::MayRelay(PeerId sender, double now) {
     // A new stream starts with nothing saved, so that a crowd that starts at once has no savings to burst
     // with.
     if (!isNew) {
-        stream.saved = std::min(stream.saved + (now - stream.countedUntil) * Share(), Share() * burstSeconds);
+        stream.saved = std::min(stream.saved + (now - stream.countedUntil) * Share(),
+                                Share() * ServerBounds::relayBurstSeconds);
     }
     stream.countedUntil = now;
     return stream.saved >= 0.0;
@@ -38,7 +34,7 @@ void RelayPacer::Charge(PeerId sender, int copies) {
 }
 
 double RelayPacer::Share() const {
-    return copiesPerSecond / std::max(streamersBefore, streamersNow);
+    return ServerBounds::relayedCopiesPerSecond / std::max(streamersBefore, streamersNow);
 }
 
 }  // namespace driftline::net

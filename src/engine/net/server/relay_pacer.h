@@ -11,10 +11,6 @@ namespace driftline::net {
 /// anyone asks for. An update may take a stream into debt, which it pays back before its next one.
 class RelayPacer {
 public:
-    /// Within what one core relays. A player in a full room who streams a car at 20 Hz asks for 300, so that
-    /// two thirds of a full server of them get all that they ask for.
-    static constexpr double copiesPerSecond = 400e3;
-
     /// Whether the next update of `sender` may be relayed now.
     bool MayRelay(PeerId sender, double now);
     void Charge(PeerId sender, int copies);

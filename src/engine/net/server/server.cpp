@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/net/protocol/limits.h"
+#include "engine/net/protocol/server_bounds.h"
 #include "engine/net/server/prices.h"
 
 namespace driftline::net {
@@ -15,8 +16,6 @@ using namespace std::chrono_literals;
 
 constexpr auto idleWait = 20ms;
 constexpr double goodbyeSeconds = 0.3;
-/// Connections beyond the capacity, so that a player can still be told that the server is full.
-constexpr int spareConnections = 16;
 
 // Every turn of the loop walks all connections, so a crowded server lets packets gather between turns.
 constexpr int crowd = 64;
@@ -24,14 +23,9 @@ constexpr auto gatheringPause = 1ms;
 
 constexpr double secondsBetweenChecksOfOutsiders = 1.0;
 
-// Of the requests that wait for room in the send queue: more than a client sends while its pings go
-// unanswered for seconds.
-constexpr std::size_t heldBytesPerPeer = 16 * NetLimits::requestBytes;
-// Of the unreliable updates that wait behind them. Beyond it, an update is lost, as it may be on the way.
-constexpr std::size_t heldUpdateBytesPerPeer = NetLimits::requestBytes;
-// The least share of a full send queue: what an honest member of a full room may have spent of its burst at
-// any moment, having entered it with its answer and replay and chatted, so that it never waits.
-constexpr double leastShareOfQueue = Prices::requestsPerSecond;
+using ServerBounds::heldBytesPerPeer;
+using ServerBounds::heldUpdateBytesPerPeer;
+using ServerBounds::leastShareOfQueue;
 
 // The allocator keeps the pages of a queue that has drained, unless it is asked to give them back.
 constexpr double secondsBetweenTrims = 2.0;
@@ -50,9 +44,10 @@ bool LeavesViewsAsTheyWere(ByteView notice) {
 
 std::unique_ptr<Server> Server::Open(const ServerOptions& options, Reporter report) {
     std::optional<NetAddress> address = Resolve(options.listen);
-    auto transport = address ? Transport::Listen(*address, options.capacity + spareConnections,
-                                                 options.connectionsPerAddress)
-                             : nullptr;
+    auto transport =
+        address ? Transport::Listen(*address, options.capacity + ServerBounds::connectionsBeyondPlayers,
+                                    options.connectionsPerAddress)
+                : nullptr;
     if (!transport) {
         return nullptr;
     }

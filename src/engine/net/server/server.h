@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 
+#include "engine/net/protocol/server_bounds.h"
 #include "engine/net/protocol/transport.h"
 #include "engine/net/server/latest_updates.h"
 #include "engine/net/server/relay_pacer.h"
@@ -14,13 +15,13 @@ namespace driftline::net {
 struct ServerOptions {
     NetAddress listen;
     std::string region = "local";
-    int capacity = Service::defaultCapacity;
+    int capacity = ServerBounds::players;
     /// Beyond it, counting those that are still connecting, an address's attempts go unanswered.
-    int connectionsPerAddress = 32;
+    int connectionsPerAddress = ServerBounds::connectionsPerAddress;
     /// Seconds for which a connection may be in neither the lobby nor a room, before it has entered one and
     /// after it has left them.
-    double secondsToSettle = 15.0;
-    double secondsOutside = 120.0;
+    double secondsToSettle = ServerBounds::secondsToSettle;
+    double secondsOutside = ServerBounds::secondsOutside;
 };
 
 /// The service on a socket.

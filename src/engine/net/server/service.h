@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/random.h"
+#include "engine/net/protocol/server_bounds.h"
 #include "engine/net/server/lobby.h"
 #include "engine/net/server/prices.h"
 #include "engine/net/server/refusal_log.h"
@@ -12,9 +13,7 @@ namespace driftline::net {
 /// The rules of the multiplayer service, with no socket and no clock of its own. It trusts no peer.
 class Service {
 public:
-    static constexpr int defaultCapacity = 2000;
-
-    Service(Outlet& outlet, std::string region, int capacity = defaultCapacity);
+    Service(Outlet& outlet, std::string region, int capacity = ServerBounds::players);
 
     int PlayerCount() const { return Count(guests); }
     bool IsGuest(PeerId peer) const { return guests.contains(peer); }
@@ -63,9 +62,9 @@ private:
         std::string address;
         SetProfile profile;
         HostedRoom* room = nullptr;
-        Allowance requests{Prices::requestsPerSecond, Prices::requestBurst};
-        Allowance streams{Prices::streamsPerSecond, Prices::streamBurst};
-        Allowance lobbyNews{Prices::lobbyNewsPerSecond, Prices::lobbyNewsBurst};
+        Allowance requests{ServerBounds::requestsPerSecond, ServerBounds::requestBurst};
+        Allowance streams{ServerBounds::streamsPerSecond, ServerBounds::streamBurst};
+        Allowance lobbyNews{ServerBounds::lobbyNewsPerSecond, ServerBounds::lobbyNewsBurst};
     };
 
     void Dispatch(Guest& guest, ByteView bytes, Delivery delivery);

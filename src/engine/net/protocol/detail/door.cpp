@@ -7,25 +7,17 @@
 #include <limits>
 
 #include "engine/net/protocol/room.h"
+#include "engine/net/protocol/server_bounds.h"
 
 namespace driftline::net {
 namespace {
 
-// A handshake that the other end does not finish holds a slot of the peer table; an honest one is done in a
-// round trip or two. Those in flight are bounded in all, and per address by as many connections as it may
-// hold, so that it can open them at once; while many are in flight, the door is crowded, and ends those that
-// take longer than this. A quiet door leaves a slow line its time, up to ENet's own limits.
-constexpr double handshakeSeconds = 2.0;
-constexpr int handshakesInAll = 128;
-constexpr int handshakesOfACrowd = handshakesInAll / 2;
-// Only one older than this makes way for a newcomer: an honest one may be a round trip from done, and its
-// peer thinks it is in.
-constexpr double handshakeSecondsBeforeMakingWay = 0.5;
-// An address whose handshakes the door had to end asks for more than it finishes: for so long, it may take
-// only the room that is free, and makes no way. It outlasts the life of a handshake while the door is
-// crowded by far, so that a crowd that keeps renewing its handshakes from many addresses cannot take each
-// slot the moment that it could make way, ahead of a newcomer who knocks only now and then.
-constexpr double secondsOfEndedHandshakes = 10.0;
+using ServerBounds::handshakeSeconds;
+using ServerBounds::handshakeSecondsBeforeMakingWay;
+using ServerBounds::handshakesInAll;
+using ServerBounds::handshakesOfACrowd;
+using ServerBounds::secondsOfEndedHandshakes;
+
 // How long the count of connections per address may be trusted while a burst of handshakes arrives.
 constexpr double censusSeconds = 0.01;
 
@@ -83,14 +75,6 @@ std::optional<Handshake> HandshakeIn(std::span<const enet_uint8> datagram) {
     }
     return Handshake{.callerSlot = BigEndianAt(datagram, at + offsetof(ENetProtocolConnect, outgoingPeerID)),
                      .connectId = BigEndian32At(datagram, at + offsetof(ENetProtocolConnect, connectID))};
-}
-
-std::optional<std::size_t> SenderOf(std::span<const enet_uint8> datagram) {
-    if (datagram.size() < offsetof(ENetProtocolHeader, sentTime)) {
-        return std::nullopt;
-    }
-    const std::size_t slot = HeaderOf(datagram) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
-    return slot != ENET_PROTOCOL_MAXIMUM_PEER_ID ? std::optional(slot) : std::nullopt;
 }
 
 bool CarriesFragment(std::span<const enet_uint8> datagram) {

@@ -21,8 +21,6 @@ struct Handshake {
 
 /// A datagram that names no peer, and whose one command is a whole connect.
 std::optional<Handshake> HandshakeIn(std::span<const enet_uint8> datagram);
-/// The slot of the peer that sent the datagram, or none for a handshake or garbage.
-std::optional<std::size_t> SenderOf(std::span<const enet_uint8> datagram);
 /// Whether any of a peer's commands in the datagram is a fragment of a longer message.
 bool CarriesFragment(std::span<const enet_uint8> datagram);
 

@@ -9,9 +9,6 @@ namespace driftline::net {
 /// link is left unpaced. Only updates that may be skipped wait for it: everything sent is counted.
 class LinkPace {
 public:
-    /// Below it a link is never paced: an honest player's link takes at least that much.
-    static constexpr double leastBytesPerSecond = 4000.0;
-
     /// Counts what has been sent, at its size on the line.
     void Charge(std::size_t bytes);
     /// After each interval of so many seconds, with the reliable packets that had to be sent again in it.
