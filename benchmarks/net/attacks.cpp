@@ -17,8 +17,14 @@ using Mode = EnterRoom::Mode;
 
 constexpr int roomSize = NetLimits::playersPerRoom;
 constexpr int sceneView = ViewIds::firstOfScene + 5;
-constexpr double neverReads = std::numeric_limits<double>::infinity();
 constexpr double gatheringSeconds = 3.0;
+
+/// Wakes early once `stop` is set.
+void SleepUntil(double time, const std::atomic<bool>& stop) {
+    while (SteadySeconds() < time && !stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 Call Chat(std::string text) {
     return {sceneView, "ReceiveChatMessage", {std::string("x"), std::move(text)}};
@@ -82,14 +88,6 @@ void Churn(Intruder& intruder, const std::string& room) {
     }
 }
 
-/// Asks for the room list so many times in all, as fast as the allowance lets it.
-HostileCrowd::Act AskingForTheList(int times) {
-    return [times](Intruder& intruder, int) {
-        while (intruder.Sent() < times && intruder.TrySend(EnterLobby{})) {
-        }
-    };
-}
-
 /// Calls `act` for each intruder once a period.
 HostileCrowd::Act EverySoOften(double seconds, std::function<void(Intruder&, int)> act) {
     auto next = std::make_shared<std::map<int, double>>();
@@ -130,18 +128,6 @@ Crowds ChurnThroughTheHonestRoom(const NetAddress& server, int addresses) {
     return crowds;
 }
 
-/// Each holds a room of its own, named after `prefix`, that lists a property of so many bytes, and does
-/// nothing more.
-std::unique_ptr<HostileCrowd> HoldersOfListedRooms(const NetAddress& server, int count, int addresses,
-                                                   std::string_view prefix, std::size_t propertyBytes) {
-    const RoomOptions listed = Listed({{"scene", std::string(propertyBytes, 'x')}});
-    auto holders = InRooms(server, count, addresses, [&](int index) {
-        return EnterRoom{Mode::Create, fmt::format("{} {}", prefix, index), listed};
-    });
-    holders->Start([](Intruder&, int) {});
-    return holders;
-}
-
 /// 100 rooms with a 1 KiB listed property, and 100 others that ask for the room list 30 times and then read
 /// once a second.
 Crowds SlowReaders(const NetAddress& server, int addresses) {
@@ -162,45 +148,6 @@ Onslaught Handshakes(const NetAddress& server, int addresses) {
         onslaught.bare.back()->Knock(knocks / addresses);
     }
     return onslaught;
-}
-
-/// Knocks from every address every `period` seconds, for a second before the newcomer comes, so that the
-/// newcomer meets the door at its most crowded.
-Onslaught Knocking(const NetAddress& server, int addresses, double period, KnockingCrowd::Knock knock,
-                   KnockingCrowd::Pace pace) {
-    Onslaught onslaught;
-    onslaught.knockers = std::make_unique<KnockingCrowd>(server, addresses, period, std::move(knock), pace);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    return onslaught;
-}
-
-/// Bursts of 129 datagrams or more every 60 ms that begin like a request for a connection and stop short of
-/// one.
-Onslaught ConnectsCutShort(const NetAddress& server, int addresses) {
-    const int each = (129 + addresses - 1) / addresses;
-    return Knocking(
-        server, addresses, 0.06, [each](RawPeer& peer) { peer.KnockCutShort(each); },
-        KnockingCrowd::Pace::AtOnce);
-}
-
-/// One real handshake that is never finished, beside 127 datagrams cut short every 10 ms: as often as the
-/// door may trust its count.
-Onslaught CutShortBesideAHandshake(const NetAddress& server, int addresses) {
-    const int each = (127 + addresses - 1) / addresses;
-    auto unfinished = std::make_unique<RawPeer>(server, CrowdHost(0, addresses));
-    unfinished->Knock(1);
-    Onslaught onslaught = Knocking(
-        server, addresses, 0.01, [each](RawPeer& peer) { peer.KnockCutShort(each); },
-        KnockingCrowd::Pace::AtOnce);
-    onslaught.bare.push_back(std::move(unfinished));
-    return onslaught;
-}
-
-/// Some 1,000 fresh handshakes a second, spread over the addresses, none of them ever finished.
-Onslaught RenewedHandshakes(const NetAddress& server, int addresses) {
-    const int each = std::max(1, 400 / addresses);
-    return Knocking(
-        server, addresses, 0.4, [each](RawPeer& peer) { peer.Knock(each); }, KnockingCrowd::Pace::Spread);
 }
 
 /// 1,998 connections that only keep their link alive.
@@ -367,50 +314,9 @@ Crowds HoardingRooms(const NetAddress& server, int addresses, int rooms) {
 
 /// 600 connections that each start four reliable messages of 64 KiB and send every fragment but the last.
 Onslaught UnfinishedMessages(const NetAddress& server, int addresses) {
-    constexpr int peers = 600;
     constexpr int messages = 4;
-    Onslaught onslaught;
-    // Each refusal takes a wait, so an address that is full is not tried again, and the gathering is cut
-    // short.
-    std::set<std::string> full;
-    const double deadline = SteadySeconds() + gatheringSeconds;
-    for (int peer = 0; peer < peers && SteadySeconds() < deadline; ++peer) {
-        const std::string host = CrowdHost(peer, addresses);
-        auto& bare = *onslaught.bare.emplace_back(std::make_unique<RawPeer>(server, host));
-        if (!full.contains(host) && bare.Enter()) {
-            bare.SendUnfinished(messages, NetLimits::noticeBytes);
-        } else {
-            full.insert(host);
-            ++onslaught.bareShutOut;
-        }
-    }
-    return onslaught;
-}
-
-/// 1,984 connections that each send one datagram with the first fragments of 160 messages of 4 KiB.
-Onslaught PackedFragments(const NetAddress& server, int addresses) {
-    constexpr int peers = 1984;
-    constexpr int messages = 160;
-    Onslaught onslaught;
-    std::set<std::string> full;
-    const double deadline = SteadySeconds() + gatheringSeconds;
-    std::vector<RawPeer*> entered;
-    for (int peer = 0; peer < peers && SteadySeconds() < deadline; ++peer) {
-        const std::string host = CrowdHost(peer, addresses);
-        auto& bare = *onslaught.bare.emplace_back(std::make_unique<RawPeer>(server, host));
-        if (!full.contains(host) && bare.Enter()) {
-            entered.push_back(&bare);
-        } else {
-            full.insert(host);
-            ++onslaught.bareShutOut;
-        }
-    }
-    // A fragment that comes before the server has taken a connection in is refused.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    for (RawPeer* bare : entered) {
-        bare->SendPacked(messages, NetLimits::requestBytes);
-    }
-    return onslaught;
+    return BareEntrants(server, addresses, 600, gatheringSeconds,
+                        [](RawPeer& bare) { bare.SendUnfinished(messages, NetLimits::noticeBytes); });
 }
 
 /// An attack of crowds alone.
@@ -420,7 +326,128 @@ Attack OfCrowds(std::function<Crowds(const NetAddress& server, int addresses)> g
     };
 }
 
+/// Knocks from every address every `period` seconds, for a second before the newcomer comes, so that the
+/// newcomer meets the door at its most crowded.
+Onslaught Knocking(const NetAddress& server, int addresses, double period, KnockingCrowd::Knock knock,
+                   KnockingCrowd::Pace pace) {
+    Onslaught onslaught;
+    onslaught.knockers = std::make_unique<KnockingCrowd>(server, addresses, period, std::move(knock), pace);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return onslaught;
+}
+
 }  // namespace
+
+/// Bursts of 129 datagrams or more every 60 ms that begin like a request for a connection and stop short of
+/// one.
+Onslaught ConnectsCutShort(const NetAddress& server, int addresses) {
+    const int each = (129 + addresses - 1) / addresses;
+    return Knocking(
+        server, addresses, 0.06, [each](RawPeer& peer) { peer.KnockCutShort(each); },
+        KnockingCrowd::Pace::AtOnce);
+}
+
+/// One real handshake that is never finished, beside 127 datagrams cut short every 10 ms: as often as the
+/// door may trust its count.
+Onslaught CutShortBesideAHandshake(const NetAddress& server, int addresses) {
+    const int each = (127 + addresses - 1) / addresses;
+    auto unfinished = std::make_unique<RawPeer>(server, CrowdHost(0, addresses));
+    unfinished->Knock(1);
+    Onslaught onslaught = Knocking(
+        server, addresses, 0.01, [each](RawPeer& peer) { peer.KnockCutShort(each); },
+        KnockingCrowd::Pace::AtOnce);
+    onslaught.bare.push_back(std::move(unfinished));
+    return onslaught;
+}
+
+/// Some 1,000 fresh handshakes a second, spread over the addresses, none of them ever finished.
+Onslaught RenewedHandshakes(const NetAddress& server, int addresses) {
+    const int each = std::max(1, 400 / addresses);
+    return Knocking(
+        server, addresses, 0.4, [each](RawPeer& peer) { peer.Knock(each); }, KnockingCrowd::Pace::Spread);
+}
+
+HostileCrowd::Act AskingForTheList(int times) {
+    return [times](Intruder& intruder, int) {
+        while (intruder.Sent() < times && intruder.TrySend(EnterLobby{})) {
+        }
+    };
+}
+
+std::unique_ptr<HostileCrowd> HoldersOfListedRooms(const NetAddress& server, int count, int addresses,
+                                                   std::string_view prefix, std::size_t propertyBytes) {
+    const RoomOptions listed = Listed({{"scene", std::string(propertyBytes, 'x')}});
+    auto holders = InRooms(server, count, addresses, [&](int index) {
+        return EnterRoom{Mode::Create, fmt::format("{} {}", prefix, index), listed};
+    });
+    holders->Start([](Intruder&, int) {});
+    return holders;
+}
+
+Onslaught BareEntrants(const NetAddress& server, int addresses, int count, double seconds,
+                       const std::function<void(RawPeer& bare)>& act) {
+    Onslaught onslaught;
+    // Each refusal takes a wait, so an address that is full is not tried again, and the gathering is cut
+    // short.
+    std::set<std::string> full;
+    const double deadline = SteadySeconds() + seconds;
+    for (int peer = 0; peer < count && SteadySeconds() < deadline; ++peer) {
+        const std::string host = CrowdHost(peer, addresses);
+        auto& bare = *onslaught.bare.emplace_back(std::make_unique<RawPeer>(server, host));
+        if (!full.contains(host) && bare.Enter()) {
+            act(bare);
+        } else {
+            full.insert(host);
+            ++onslaught.bareShutOut;
+        }
+    }
+    return onslaught;
+}
+
+Onslaught PackedFragments(const NetAddress& server, int addresses) {
+    constexpr int messages = 160;
+    std::vector<RawPeer*> entered;
+    Onslaught onslaught = BareEntrants(server, addresses, 1984, gatheringSeconds,
+                                       [&entered](RawPeer& bare) { entered.push_back(&bare); });
+    // A fragment that comes before the server has taken a connection in is refused.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (RawPeer* bare : entered) {
+        bare->SendPacked(messages, NetLimits::requestBytes);
+    }
+    return onslaught;
+}
+
+Repeating::Repeating(double seconds, std::function<void()> action)
+    : thread([this, seconds, action = std::move(action)] {
+          for (double next = SteadySeconds(); !stop; next += seconds) {
+              action();
+              SleepUntil(next + seconds, stop);
+          }
+      }) {}
+
+Repeating::~Repeating() {
+    stop = true;
+    thread.join();
+}
+
+CrowdTally Disperse(Onslaught& onslaught) {
+    onslaught.repeating.clear();
+    CrowdTally tally{.intruders = Count(onslaught.bare),
+                     .left = Count(onslaught.bare) - onslaught.bareShutOut};
+    for (const auto& crowd : onslaught.crowds) {
+        crowd->Stop();
+        tally.intruders += crowd->Size();
+        tally.left += crowd->StillConnected();
+        tally.sent += crowd->Sent();
+    }
+    onslaught = {};
+    return tally;
+}
+
+void SleepUntil(double time) {
+    const std::atomic<bool> never = false;
+    SleepUntil(time, never);
+}
 
 std::vector<NamedAttack> Attacks() {
     return {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/net/protocol/address.h"
+#include "net/playing_process.h"
 
 namespace driftline::net {
 
@@ -23,29 +24,25 @@ class HonestPairProcess {
 public:
     /// Returns once both are in their room, or could not get there.
     explicit HonestPairProcess(const NetAddress& server);
-    HonestPairProcess(const HonestPairProcess&) = delete;
-    HonestPairProcess& operator=(const HonestPairProcess&) = delete;
-    ~HonestPairProcess();
 
-    bool IsReady() const { return ready; }
+    bool IsReady() const { return process.IsReady(); }
     /// Forgets what was measured so far.
-    void StartCounting();
+    void StartCounting() { process.StartCounting(); }
     /// Stops playing, lets what is on its way arrive, and gives what was measured since StartCounting.
     std::optional<HonestTally> Finish();
 
 private:
-    int id = 0;
-    int commands = -1;
-    int results = -1;
-    bool ready = false;
+    PlayingProcess process;
 };
 
-/// Connects, enters the lobby and creates a room. Gives the seconds from dialling to being in the room, or
-/// the reason that it did not get there within the wait.
+/// Connects, from `from` when it names an address of this machine, enters the lobby and creates a room.
+/// Gives the seconds from dialling to being in the room, or the reason that it did not get there within the
+/// wait.
 struct Arrival {
     double seconds = 0.0;
     std::string failure;  ///< Empty when it got in.
 };
-Arrival TimeANewcomer(const NetAddress& server, const std::string& room, double waitSeconds);
+Arrival TimeANewcomer(const NetAddress& server, const std::string& room, double waitSeconds,
+                      const std::string& from = {});
 
 }  // namespace driftline::net

@@ -18,32 +18,6 @@ constexpr double settlingSeconds = 4.0;
 constexpr double newcomerWait = 5.0;
 constexpr int spreadAddresses = 64;
 
-void SleepUntil(double time) {
-    while (SteadySeconds() < time) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-/// The crowd's size and those of it that the server kept, and the requests that it sent.
-struct CrowdTally {
-    int intruders = 0;
-    int left = 0;
-    int sent = 0;
-};
-
-CrowdTally Disperse(Onslaught& onslaught) {
-    CrowdTally tally{.intruders = Count(onslaught.bare),
-                     .left = Count(onslaught.bare) - onslaught.bareShutOut};
-    for (const auto& crowd : onslaught.crowds) {
-        crowd->Stop();
-        tally.intruders += crowd->Size();
-        tally.left += crowd->StillConnected();
-        tally.sent += crowd->Sent();
-    }
-    onslaught = {};
-    return tally;
-}
-
 void Report(benchmark::State& state, const HonestTally& honest, const Arrival& during, const Arrival& after) {
     state.counters["ping_p50_ms"] = honest.pingP50Ms;
     state.counters["ping_p99_ms"] = honest.pingP99Ms;

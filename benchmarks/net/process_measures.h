@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -40,6 +41,22 @@ inline double Milliseconds(std::vector<double>& samples, double percentile) {
     const auto rank = samples.begin() + static_cast<std::ptrdiff_t>(percentile / 100.0 * Count(samples));
     std::ranges::nth_element(samples, rank);
     return *rank * 1000.0;
+}
+
+/// A build of the server to measure, and its name in the benchmark's.
+struct MeasuredServer {
+    std::string name;
+    std::string program;
+};
+
+/// The server as built and, when BENCH_NET_OLDER_SERVER names another build of it (in the folder of this
+/// program, or by its whole path), that one too, so that both are measured side by side in one run.
+inline std::vector<MeasuredServer> ServersToMeasure() {
+    std::vector<MeasuredServer> servers{{"now", "driftline-server"}};
+    if (const char* older = std::getenv("BENCH_NET_OLDER_SERVER"); older != nullptr && *older != 0) {
+        servers.insert(servers.begin(), {"older", older});
+    }
+    return servers;
 }
 
 inline void AllowManySockets() {

@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "engine/net/protocol/codec.h"
 #include "engine/net/protocol/transport.h"
 #include "engine/net/protocol/view_id.h"
+#include "net/honest_player.h"
+#include "net/printed_table.h"
 #include "net/process_measures.h"
 #include "net_support/child_process.h"
 
@@ -17,6 +20,9 @@ constexpr double drainingSeconds = 2.0;
 constexpr double secondsToGather = 60.0;
 constexpr int joiningAtOnce = 50;
 
+PrintedTable table("1000 players in 250 rooms",
+                   {"server", "cores", "MiB", "updates; calls lost", "relay delay ms p50; p99"});
+
 struct Tally {
     std::vector<double> delays;  ///< From a sender's socket to a receiver's, in seconds.
     std::int64_t updatesSent = 0;
@@ -24,13 +30,9 @@ struct Tally {
     std::int64_t callsInOrder = 0;
 };
 
-/// As many values of each type as a car streams. The first two tell when it was sent.
-NetValues CarState(double time) {
-    NetValues values{static_cast<int>(time), static_cast<float>(time - std::floor(time))};
-    values.insert(values.end(), 8, 0.5f);
-    values.insert(values.end(), 8, true);
-    values.insert(values.end(), {3, Vec3::one, Quat{}, Vec3::forward});
-    return values;
+/// A car's state whose first two values tell when it was sent.
+NetValues StampedCarState(double time) {
+    return CarState({static_cast<int>(time), static_cast<float>(time - std::floor(time))});
 }
 
 /// A player on a socket of their own.
@@ -53,7 +55,7 @@ public:
     }
 
     void Drive() {
-        Send(StateUpdate{car, CarState(SteadySeconds())}, Delivery::Unreliable);
+        Send(StateUpdate{car, StampedCarState(SteadySeconds())}, Delivery::Unreliable);
         ++tally.updatesSent;
         if (++updates % updatesPerCall == 0) {
             Send(Call{car, "Chat", {++calls}});
@@ -133,10 +135,10 @@ void Drive(std::span<Driver> drivers) {
 }
 
 /// A real driftline-server under full rooms of players who each stream a car and make a call a second.
-void ServerUnderLoad(benchmark::State& state) {
+void ServerUnderLoad(benchmark::State& state, const std::string& name, const std::string& program) {
     AllowManySockets();
     // All of its players come from one address.
-    const ServerProcess server(ChildProcess::Log::Discarded, {"--connections-per-address", "2000"});
+    const ServerProcess server(ChildProcess::Log::Discarded, {"--connections-per-address", "2000"}, program);
     Tally tally;
     std::vector<Driver> drivers = Gather(server.address, static_cast<int>(state.range()), tally);
     if (std::ranges::count_if(drivers, &Driver::IsInRoom) < state.range()) {
@@ -155,8 +157,25 @@ void ServerUnderLoad(benchmark::State& state) {
     state.counters["calls_lost"] = static_cast<double>(tally.callsSent * playersPerRoom - tally.callsInOrder);
     state.counters["delay_p50_ms"] = Milliseconds(tally.delays, 50.0);
     state.counters["delay_p99_ms"] = Milliseconds(tally.delays, 99.0);
+    table.Add({name, fmt::format("{:.2f}", state.counters["server_cores"].value),
+               fmt::format("{:.1f}", state.counters["server_MiB"].value),
+               fmt::format("{:.0f}; {:.0f}", state.counters["updates_lost"].value,
+                           state.counters["calls_lost"].value),
+               fmt::format("{:.1f}; {:.1f}", state.counters["delay_p50_ms"].value,
+                           state.counters["delay_p99_ms"].value)});
 }
-BENCHMARK(ServerUnderLoad)->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+const bool registered = [] {
+    for (const MeasuredServer& measured : ServersToMeasure()) {
+        benchmark::RegisterBenchmark(
+            fmt::format("ServerUnderLoad/server:{}", measured.name).c_str(),
+            [measured](benchmark::State& state) { ServerUnderLoad(state, measured.name, measured.program); })
+            ->Arg(1000)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kSecond);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace driftline::net

@@ -114,8 +114,8 @@ std::vector<std::string> ServerArguments(const std::vector<std::string>& options
 
 }  // namespace
 
-ServerProcess::ServerProcess(Log log, const std::vector<std::string>& options)
-    : ChildProcess("driftline-server", ServerArguments(options), log) {
+ServerProcess::ServerProcess(Log log, const std::vector<std::string>& options, const std::string& program)
+    : ChildProcess(program, ServerArguments(options), log) {
     constexpr std::string_view ready = "listening on ";
     const std::string line = ReadLine().value_or("");
     if (!line.starts_with(ready)) {

@@ -37,8 +37,9 @@ private:
 /// driftline-server on a free port, ready for players.
 class ServerProcess : public ChildProcess {
 public:
-    /// `options` go on its command line too.
-    explicit ServerProcess(Log log = Log::Shown, const std::vector<std::string>& options = {});
+    /// `options` go on its command line too. `program` may name another build of it, such as an older one.
+    explicit ServerProcess(Log log = Log::Shown, const std::vector<std::string>& options = {},
+                           const std::string& program = "driftline-server");
 
     NetAddress address;
 };
