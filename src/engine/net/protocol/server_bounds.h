@@ -82,7 +82,9 @@ inline constexpr std::size_t backlogThatCloses = 4 << 20;
 // send again. A single lost packet can be a hiccup of either end; a full link loses several, and an unpaced
 // one goes on losing them: a peer that takes its packets late, for a moment, loses them only once. A paced
 // link is sent `linkSlowdown` of what it was sent, never less than an honest player's link takes, and
-// `linkSpeedup` times as much after each sweep without losses, until it is left unpaced again.
+// `linkSpeedup` times as much after each sweep without losses, until it is left unpaced again. It stays at
+// its pace while a packet that was sent again has not arrived: the transport waits longer before each new
+// try, and a link that is filled again in the meantime loses the tries until the peer is given up for silent.
 inline constexpr double sweepSeconds = 0.25;
 inline constexpr unsigned lossesThatSlowALink = 2;
 inline constexpr int lossySweepsThatStartPacing = 2;
