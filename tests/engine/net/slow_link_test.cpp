@@ -43,10 +43,10 @@ TEST(LatestUpdates, SendsTheNewestOfEachViewInTurnAsTheLinkHasRoomAndKeepsWithin
 TEST(LinkPace, SlowsBelowWhatALossyLinkWasSentAndLeavesItUnpacedOnceItLosesNothing) {
     LinkPace pace;
     double now = 0.0;
-    const auto interval = [&](std::size_t bytes, unsigned lost) {
+    const auto interval = [&](std::size_t bytes, unsigned lost, bool resentUnanswered = false) {
         pace.Charge(bytes);
         now += 0.25;
-        pace.Judge(lost, 0.25, now);
+        pace.Judge(lost, resentUnanswered, 0.25, now);
     };
     interval(10'000, 1);
     interval(10'000, 5);
@@ -67,6 +67,11 @@ TEST(LinkPace, SlowsBelowWhatALossyLinkWasSentAndLeavesItUnpacedOnceItLosesNothi
         interval(0, 50);
     }
     EXPECT_EQ(pace.BytesPerSecond(), ServerBounds::leastLinkBytesPerSecond);
+    for (int i = 0; i < 8; ++i) {
+        interval(1000, i % 2, true);
+    }
+    EXPECT_EQ(pace.BytesPerSecond(), ServerBounds::leastLinkBytesPerSecond)
+        << "what was sent again has not arrived";
 
     for (int i = 0; i < 100 && pace.BytesPerSecond() > 0.0; ++i) {
         interval(1000, 0);

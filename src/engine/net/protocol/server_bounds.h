@@ -82,11 +82,15 @@ inline constexpr std::size_t backlogThatCloses = 4 << 20;
 // send again. A single lost packet can be a hiccup of either end; a full link loses several, and an unpaced
 // one goes on losing them: a peer that takes its packets late, for a moment, loses them only once. A paced
 // link is sent `linkSlowdown` of what it was sent, never less than an honest player's link takes, and
-// `linkSpeedup` times as much after each sweep without losses, until it is left unpaced again.
+// `linkSpeedup` times as much after each sweep without losses, until it is left unpaced again. It stays at
+// its pace while a packet that was sent again has not arrived: the transport waits longer before each new
+// try, and a link that is filled again in the meantime loses the tries until the peer is given up for silent.
+// For the same reason a lossy link is slowed by half at once: one that takes a third of what it was sent is
+// full for a sweep or two less than under a gentler cut, and loses fewer tries of the packets it lost first.
 inline constexpr double sweepSeconds = 0.25;
 inline constexpr unsigned lossesThatSlowALink = 2;
 inline constexpr int lossySweepsThatStartPacing = 2;
-inline constexpr double linkSlowdown = 0.7;
+inline constexpr double linkSlowdown = 0.5;
 inline constexpr double linkSpeedup = 1.2;
 inline constexpr double leastLinkBytesPerSecond = 4000.0;
 inline constexpr double mostLinkBytesPerSecond = 1 << 20;

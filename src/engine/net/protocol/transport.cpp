@@ -58,6 +58,18 @@ DisconnectCause ToCause(enet_uint32 code) {
     return known ? static_cast<DisconnectCause>(code) : DisconnectCause::ConnectionLost;
 }
 
+/// Whether a reliable packet that had to be sent again still waits to be acknowledged. Each try of it waits
+/// twice as long as the one before, so a link can lose nothing for a sweep or two and still be behind.
+bool AwaitsResent(const ENetPeer& peer) {
+    const ENetList& sent = peer.sentReliableCommands;
+    for (const ENetListNode* node = sent.sentinel.next; node != &sent.sentinel; node = node->next) {
+        if (reinterpret_cast<const ENetOutgoingCommand*>(node)->sendAttempts > 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ENetHost* CreateHost(const ENetAddress* address, int maxPeers) {
     static const bool ready = enet_initialize() == 0;
     return ready ? enet_host_create(address, maxPeers, 1, 0, 0) : nullptr;
@@ -311,7 +323,9 @@ private:
             const enet_uint32 lost =
                 peer.packetsLost >= slot.lostSeen ? peer.packetsLost - slot.lostSeen : peer.packetsLost;
             slot.lostSeen = peer.packetsLost;
-            slot.pace.Judge(lost, seconds, now);
+            // Only a paced link asks, as only its pace waits for what was lost.
+            const bool behind = slot.pace.BytesPerSecond() > 0.0 && AwaitsResent(peer);
+            slot.pace.Judge(lost, behind, seconds, now);
         }
     }
 

@@ -24,7 +24,7 @@ void LinkPace::Charge(std::size_t bytes) {
     saved -= perSecond > 0.0 ? static_cast<double>(bytes) : 0.0;
 }
 
-void LinkPace::Judge(unsigned lost, double seconds, double now) {
+void LinkPace::Judge(unsigned lost, bool resentUnanswered, double seconds, double now) {
     const double sentPerSecond = static_cast<double>(sentSinceJudged) / std::max(seconds, 1e-3);
     sentSinceJudged = 0;
     lossyIntervals = lost >= lossesThatSlowALink ? lossyIntervals + 1 : 0;
@@ -35,7 +35,7 @@ void LinkPace::Judge(unsigned lost, double seconds, double now) {
             countedUntil = now;
         }
         perSecond = std::max(sent * linkSlowdown, leastLinkBytesPerSecond);
-    } else if (perSecond > 0.0) {
+    } else if (perSecond > 0.0 && !resentUnanswered) {
         perSecond *= linkSpeedup;
         perSecond = perSecond > mostLinkBytesPerSecond ? 0.0 : perSecond;
     }

@@ -11,8 +11,9 @@ class LinkPace {
 public:
     /// Counts what has been sent, at its size on the line.
     void Charge(std::size_t bytes);
-    /// After each interval of so many seconds, with the reliable packets that had to be sent again in it.
-    void Judge(unsigned lost, double seconds, double now);
+    /// After each interval of so many seconds, with the reliable packets that had to be sent again in it, and
+    /// whether one that was sent again has still not arrived: until it has, the pace does not rise.
+    void Judge(unsigned lost, bool resentUnanswered, double seconds, double now);
     /// Whether what was sent lately is more than the pace allows.
     bool IsFull(double now);
     /// In bytes a second, or 0 when it is unpaced.
