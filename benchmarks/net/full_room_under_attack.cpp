@@ -190,14 +190,10 @@ const bool registered = [] {
             for (const int addresses : spreads) {
                 const std::string from = addresses == 0 ? "–" : std::to_string(addresses);
                 const std::vector<std::string> names{attack.name, from};
-                benchmark::RegisterBenchmark(
-                    fmt::format("{}/from:{}/server:{}", attack.name, addresses, measured.name).c_str(),
-                    [=](benchmark::State& state) {
-                        FullRoomUnderAttack(state, attack, addresses, names, measured.program);
-                    })
-                    ->Iterations(1)
-                    ->UseRealTime()
-                    ->Unit(benchmark::kSecond);
+                RegisterOneRun(fmt::format("{}/from:{}/server:{}", attack.name, addresses, measured.name),
+                               [=](benchmark::State& state) {
+                                   FullRoomUnderAttack(state, attack, addresses, names, measured.program);
+                               });
             }
         }
     }

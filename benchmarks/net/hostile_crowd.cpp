@@ -75,13 +75,10 @@ void UnderAttack(benchmark::State& state, const Attack& attack, int addresses) {
 const bool registered = [] {
     for (const NamedAttack& named : Attacks()) {
         for (const int addresses : {1, spreadAddresses}) {
-            benchmark::RegisterBenchmark(fmt::format("{}/from:{}", named.name, addresses).c_str(),
-                                         [attack = named.attack, addresses](benchmark::State& state) {
-                                             UnderAttack(state, attack, addresses);
-                                         })
-                ->Iterations(1)
-                ->UseRealTime()
-                ->Unit(benchmark::kSecond);
+            RegisterOneRun(fmt::format("{}/from:{}", named.name, addresses),
+                           [attack = named.attack, addresses](benchmark::State& state) {
+                               UnderAttack(state, attack, addresses);
+                           });
         }
     }
     return true;

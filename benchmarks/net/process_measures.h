@@ -1,5 +1,6 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
 
@@ -57,6 +58,16 @@ inline std::vector<MeasuredServer> ServersToMeasure() {
         servers.insert(servers.begin(), {"older", older});
     }
     return servers;
+}
+
+/// A benchmark that runs once, by the wall clock, and gives its time in seconds: each of these plays a whole
+/// scene against a server process.
+template <class Run>
+benchmark::internal::Benchmark* RegisterOneRun(const std::string& name, Run run) {
+    return benchmark::RegisterBenchmark(name.c_str(), run)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
 }
 
 inline void AllowManySockets() {

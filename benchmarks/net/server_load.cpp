@@ -166,13 +166,10 @@ void ServerUnderLoad(benchmark::State& state, const std::string& name, const std
 }
 const bool registered = [] {
     for (const MeasuredServer& measured : ServersToMeasure()) {
-        benchmark::RegisterBenchmark(
-            fmt::format("ServerUnderLoad/server:{}", measured.name).c_str(),
-            [measured](benchmark::State& state) { ServerUnderLoad(state, measured.name, measured.program); })
-            ->Arg(1000)
-            ->Iterations(1)
-            ->UseRealTime()
-            ->Unit(benchmark::kSecond);
+        RegisterOneRun(fmt::format("ServerUnderLoad/server:{}", measured.name), [measured](
+                                                                                    benchmark::State& state) {
+            ServerUnderLoad(state, measured.name, measured.program);
+        })->Arg(1000);
     }
     return true;
 }();
