@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "engine/net/protocol/detail/link_pace.h"
 #include "engine/net/protocol/server_bounds.h"
 #include "engine/net/server/latest_updates.h"
@@ -54,6 +56,9 @@ TEST(LinkPace, SlowsBelowWhatALossyLinkWasSentAndLeavesItUnpacedOnceItLosesNothi
     EXPECT_EQ(pace.BytesPerSecond(), 0.0) << "a hiccup is not a full link";
     EXPECT_FALSE(pace.IsFull(now));
 
+    while (now < ServerBounds::secondsBetweenLossesOfAFullLink + 1.0) {
+        interval(10'000, 0);
+    }
     interval(10'000, 5);
     interval(10'000, 5);
     const double paced = pace.BytesPerSecond();
@@ -77,6 +82,33 @@ TEST(LinkPace, SlowsBelowWhatALossyLinkWasSentAndLeavesItUnpacedOnceItLosesNothi
         interval(1000, 0);
     }
     EXPECT_EQ(pace.BytesPerSecond(), 0.0);
+}
+
+TEST(LinkPace, TakesLossesThatComeBackWithinARoundTripOrTwoForAFullLink) {
+    // Behind a buffer of a second, the tries of what a full link dropped fall due a round trip apart or
+    // more, with quiet sweeps between them; two hiccups seconds apart are no full link.
+    const struct {
+        const char* link;
+        std::vector<unsigned> lostInSweeps;
+        bool paced;
+    } cases[] = {
+        {"full, a round trip of a second", {22, 1, 0, 0, 8, 0, 0, 1, 16}, true},
+        {"full, a round trip of two seconds", {12, 0, 0, 0, 0, 0, 0, 9}, true},
+        {"full, a short round trip", {15, 8}, true},
+        {"hiccups far apart", {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}, false},
+        {"single losses", {1, 1, 1, 1, 1, 1, 1, 1}, false},
+    };
+    for (const auto& [link, lostInSweeps, paced] : cases) {
+        SCOPED_TRACE(link);
+        LinkPace pace;
+        double now = 0.0;
+        for (const unsigned lost : lostInSweeps) {
+            pace.Charge(6'000);
+            now += ServerBounds::sweepSeconds;
+            pace.Judge(lost, false, ServerBounds::sweepSeconds, now);
+        }
+        EXPECT_EQ(pace.BytesPerSecond() > 0.0, paced);
+    }
 }
 
 }  // namespace

@@ -80,7 +80,10 @@ inline constexpr std::size_t backlogThatCloses = 4 << 20;
 
 // What a peer's link takes, judged at every sweep of the transport by the reliable packets that it had to
 // send again. A single lost packet can be a hiccup of either end; a full link loses several, and an unpaced
-// one goes on losing them: a peer that takes its packets late, for a moment, loses them only once. A paced
+// one goes on losing them: a peer that takes its packets late, for a moment, loses them only once. The
+// transport counts a packet as lost when its next try falls due, a round trip or more after the last, so a
+// full link behind a buffer of a second loses them every fourth sweep or so, with quiet sweeps between:
+// losses that come again within `secondsBetweenLossesOfAFullLink` are a full link. A paced
 // link is sent `linkSlowdown` of what it was sent, never less than an honest player's link takes, and
 // `linkSpeedup` times as much after each sweep without losses, until it is left unpaced again. It stays at
 // its pace while a packet that was sent again has not arrived: the transport waits longer before each new
@@ -90,6 +93,7 @@ inline constexpr std::size_t backlogThatCloses = 4 << 20;
 inline constexpr double sweepSeconds = 0.25;
 inline constexpr unsigned lossesThatSlowALink = 2;
 inline constexpr int lossySweepsThatStartPacing = 2;
+inline constexpr double secondsBetweenLossesOfAFullLink = 2.0;
 inline constexpr double linkSlowdown = 0.5;
 inline constexpr double linkSpeedup = 1.2;
 inline constexpr double leastLinkBytesPerSecond = 4000.0;

@@ -13,6 +13,7 @@ using ServerBounds::linkSpeedup;
 using ServerBounds::lossesThatSlowALink;
 using ServerBounds::lossySweepsThatStartPacing;
 using ServerBounds::mostLinkBytesPerSecond;
+using ServerBounds::secondsBetweenLossesOfAFullLink;
 
 /// Of the pace, what may go at once.
 constexpr double burstSeconds = 0.05;
@@ -27,8 +28,13 @@ void LinkPace::Charge(std::size_t bytes) {
 void LinkPace::Judge(unsigned lost, bool resentUnanswered, double seconds, double now) {
     const double sentPerSecond = static_cast<double>(sentSinceJudged) / std::max(seconds, 1e-3);
     sentSinceJudged = 0;
-    lossyIntervals = lost >= lossesThatSlowALink ? lossyIntervals + 1 : 0;
-    if (lossyIntervals >= (perSecond > 0.0 ? 1 : lossySweepsThatStartPacing)) {
+    const bool lossy = lost >= lossesThatSlowALink;
+    if (lossy) {
+        const bool lossyLately = now - lastLossyAt <= secondsBetweenLossesOfAFullLink;
+        lossySweeps = lossyLately ? lossySweeps + 1 : 1;
+        lastLossyAt = now;
+    }
+    if (lossy && lossySweeps >= (perSecond > 0.0 ? 1 : lossySweepsThatStartPacing)) {
         const double sent = perSecond > 0.0 ? std::min(perSecond, sentPerSecond) : sentPerSecond;
         if (perSecond == 0.0) {
             saved = 0.0;

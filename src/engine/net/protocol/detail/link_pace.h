@@ -24,7 +24,8 @@ private:
     double saved = 0.0;  ///< Bytes; below 0 when more was sent than the pace allows.
     double countedUntil = 0.0;
     std::size_t sentSinceJudged = 0;
-    int lossyIntervals = 0;  ///< In a row.
+    int lossySweeps = 0;  ///< Each of them soon after the one before.
+    double lastLossyAt = 0.0;
 };
 
 }  // namespace driftline::net
