@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <vector>
 
 #include "engine/net/protocol/detail/link_pace.h"
@@ -48,7 +49,7 @@ TEST(LinkPace, SlowsBelowWhatALossyLinkWasSentAndLeavesItUnpacedOnceItLosesNothi
     const auto interval = [&](std::size_t bytes, unsigned lost, bool resentUnanswered = false) {
         pace.Charge(bytes);
         now += 0.25;
-        pace.Judge(lost, resentUnanswered, 0.25, now);
+        pace.Judge({.lost = lost, .resentUnanswered = resentUnanswered, .seconds = 0.25, .now = now});
     };
     interval(10'000, 1);
     interval(10'000, 5);
@@ -105,10 +106,93 @@ TEST(LinkPace, TakesLossesThatComeBackWithinARoundTripOrTwoForAFullLink) {
         for (const unsigned lost : lostInSweeps) {
             pace.Charge(6'000);
             now += ServerBounds::sweepSeconds;
-            pace.Judge(lost, false, ServerBounds::sweepSeconds, now);
+            pace.Judge({.lost = lost, .seconds = ServerBounds::sweepSeconds, .now = now});
         }
         EXPECT_EQ(pace.BytesPerSecond() > 0.0, paced);
     }
+}
+
+/// A home line of 64 kbit/s behind a buffer of a second, sent a full room's car updates as far as the pace
+/// lets them go, in turns of 50 ms, and a chat line now and then that never waits. What finds the buffer full
+/// is lost; the transport counts a lost packet when its try falls due, a round trip after it was sent, and
+/// sends it again.
+class BufferedLine {
+public:
+    /// One sweep of the transport, and what it saw.
+    LinkSweep Sweep(LinkPace& pace) {
+        for (int turn = 0; turn < turnsPerSweep; ++turn) {
+            now += turnSeconds;
+            queued = std::max(0.0, queued - bytesPerSecond * turnSeconds);
+            Send(pace, chatBytesPerTurn);
+            for (int car = 0; car < cars && !pace.IsFull(now); ++car) {
+                Send(pace, updateBytes);
+            }
+        }
+        return {.lost = TakeDue(pace),
+                .resentUnanswered = now < answeredAt,
+                .roundTripSeconds = RoundTrip(),
+                .seconds = ServerBounds::sweepSeconds,
+                .now = now};
+    }
+
+    static constexpr double bytesPerSecond = 8000.0;
+    double now = 0.0;
+    int lost = 0;
+    std::size_t sent = 0;  ///< Bytes, also those that were lost.
+
+private:
+    static constexpr double bufferSeconds = 1.0;
+    static constexpr double leastRoundTrip = 0.08;
+    static constexpr double turnSeconds = 0.05;
+    static constexpr int turnsPerSweep = 5;
+    static constexpr int cars = 7;
+    static constexpr std::size_t updateBytes = 120;
+    static constexpr std::size_t chatBytesPerTurn = 70;
+
+    double RoundTrip() const { return leastRoundTrip + queued / bytesPerSecond; }
+
+    void Send(LinkPace& pace, std::size_t bytes) {
+        pace.Charge(bytes);
+        sent += bytes;
+        if (queued + static_cast<double>(bytes) > bytesPerSecond * bufferSeconds) {
+            ++lost;
+            triesDue.push_back(now + RoundTrip());
+        } else {
+            queued += static_cast<double>(bytes);
+        }
+    }
+
+    unsigned TakeDue(LinkPace& pace) {
+        unsigned due = 0;
+        for (; !triesDue.empty() && triesDue.front() <= now; triesDue.pop_front()) {
+            ++due;
+        }
+        for (unsigned i = 0; i < due; ++i) {
+            Send(pace, updateBytes);
+        }
+        answeredAt = due > 0 ? now + RoundTrip() : answeredAt;
+        return due;
+    }
+
+    double queued = 0.0;  ///< Bytes in the buffer.
+    std::deque<double> triesDue;
+    double answeredAt = 0.0;
+};
+
+TEST(LinkPace, KeepsAFullLinkThatHasCaughtUpFromFillingItsBufferAgainAndUsesMostOfIt) {
+    LinkPace pace;
+    BufferedLine line;
+    while (line.now < 10.0) {
+        pace.Judge(line.Sweep(pace));
+    }
+    ASSERT_GT(pace.BytesPerSecond(), 0.0);
+    const int lostCatchingUp = line.lost;
+    const std::size_t sentCatchingUp = line.sent;
+    while (line.now < 70.0) {
+        pace.Judge(line.Sweep(pace));
+    }
+    EXPECT_EQ(line.lost - lostCatchingUp, 0);
+    EXPECT_GT(static_cast<double>(line.sent - sentCatchingUp) / 60.0, 0.6 * BufferedLine::bytesPerSecond);
 }
 
 }  // namespace

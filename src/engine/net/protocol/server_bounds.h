@@ -90,12 +90,16 @@ inline constexpr std::size_t backlogThatCloses = 4 << 20;
 // try, and a link that is filled again in the meantime loses the tries until the peer is given up for silent.
 // For the same reason a lossy link is slowed by half at once: one that takes a third of what it was sent is
 // full for a sweep or two less than under a gentler cut, and loses fewer tries of the packets it lost first.
+// A paced link whose round trip is `roundTripOfAFillingLink` above the least it has been since it was paced
+// is filling its buffer: its pace does not rise, and while the round trip still grows it is slowed as for a
+// loss. A buffer that is let fill loses a second's worth or more once full, before the first loss is seen.
 inline constexpr double sweepSeconds = 0.25;
 inline constexpr unsigned lossesThatSlowALink = 2;
 inline constexpr int lossySweepsThatStartPacing = 2;
 inline constexpr double secondsBetweenLossesOfAFullLink = 2.0;
 inline constexpr double linkSlowdown = 0.5;
 inline constexpr double linkSpeedup = 1.2;
+inline constexpr double roundTripOfAFillingLink = 0.1;
 inline constexpr double leastLinkBytesPerSecond = 4000.0;
 inline constexpr double mostLinkBytesPerSecond = 1 << 20;
 // Of the newest updates kept for a receiver whose link is paced. Beyond it, an update of a view that none is

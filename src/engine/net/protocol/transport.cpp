@@ -325,7 +325,11 @@ private:
             slot.lostSeen = peer.packetsLost;
             // Only a paced link asks, as only its pace waits for what was lost.
             const bool behind = slot.pace.BytesPerSecond() > 0.0 && AwaitsResent(peer);
-            slot.pace.Judge(lost, behind, seconds, now);
+            slot.pace.Judge({.lost = lost,
+                             .resentUnanswered = behind,
+                             .roundTripSeconds = peer.roundTripTime / 1000.0,
+                             .seconds = seconds,
+                             .now = now});
         }
     }
 

@@ -1,6 +1,7 @@
 #include "engine/net/protocol/detail/link_pace.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/net/protocol/server_bounds.h"
 
@@ -13,6 +14,7 @@ using ServerBounds::linkSpeedup;
 using ServerBounds::lossesThatSlowALink;
 using ServerBounds::lossySweepsThatStartPacing;
 using ServerBounds::mostLinkBytesPerSecond;
+using ServerBounds::roundTripOfAFillingLink;
 using ServerBounds::secondsBetweenLossesOfAFullLink;
 
 /// Of the pace, what may go at once.
@@ -25,26 +27,39 @@ void LinkPace::Charge(std::size_t bytes) {
     saved -= perSecond > 0.0 ? static_cast<double>(bytes) : 0.0;
 }
 
-void LinkPace::Judge(unsigned lost, bool resentUnanswered, double seconds, double now) {
-    const double sentPerSecond = static_cast<double>(sentSinceJudged) / std::max(seconds, 1e-3);
+void LinkPace::Judge(const LinkSweep& sweep) {
+    const double sentPerSecond = static_cast<double>(sentSinceJudged) / std::max(sweep.seconds, 1e-3);
     sentSinceJudged = 0;
-    const bool lossy = lost >= lossesThatSlowALink;
-    if (lossy) {
-        const bool lossyLately = now - lastLossyAt <= secondsBetweenLossesOfAFullLink;
-        lossySweeps = lossyLately ? lossySweeps + 1 : 1;
-        lastLossyAt = now;
-    }
-    if (lossy && lossySweeps >= (perSecond > 0.0 ? 1 : lossySweepsThatStartPacing)) {
-        const double sent = perSecond > 0.0 ? std::min(perSecond, sentPerSecond) : sentPerSecond;
-        if (perSecond == 0.0) {
-            saved = 0.0;
-            countedUntil = now;
-        }
-        perSecond = std::max(sent * linkSlowdown, leastLinkBytesPerSecond);
-    } else if (perSecond > 0.0 && !resentUnanswered) {
+    const bool lossy = LosesAsAFullLink(sweep);
+    const double lastRoundTrip = std::exchange(roundTrip, sweep.roundTripSeconds);
+    leastRoundTrip = std::min(leastRoundTrip, roundTrip);
+    const bool filling = perSecond > 0.0 && roundTrip > leastRoundTrip + roundTripOfAFillingLink;
+    if (lossy || (filling && roundTrip > lastRoundTrip)) {
+        Slow(sentPerSecond, sweep);
+    } else if (perSecond > 0.0 && !filling && !sweep.resentUnanswered) {
         perSecond *= linkSpeedup;
         perSecond = perSecond > mostLinkBytesPerSecond ? 0.0 : perSecond;
     }
+}
+
+bool LinkPace::LosesAsAFullLink(const LinkSweep& sweep) {
+    if (sweep.lost < lossesThatSlowALink) {
+        return false;
+    }
+    const bool lossyLately = sweep.now - lastLossyAt <= secondsBetweenLossesOfAFullLink;
+    lossySweeps = lossyLately ? lossySweeps + 1 : 1;
+    lastLossyAt = sweep.now;
+    return lossySweeps >= (perSecond > 0.0 ? 1 : lossySweepsThatStartPacing);
+}
+
+void LinkPace::Slow(double sentPerSecond, const LinkSweep& sweep) {
+    const double sent = perSecond > 0.0 ? std::min(perSecond, sentPerSecond) : sentPerSecond;
+    if (perSecond == 0.0) {
+        saved = 0.0;
+        countedUntil = sweep.now;
+        leastRoundTrip = sweep.roundTripSeconds;
+    }
+    perSecond = std::max(sent * linkSlowdown, leastLinkBytesPerSecond);
 }
 
 bool LinkPace::IsFull(double now) {
