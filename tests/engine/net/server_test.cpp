@@ -15,7 +15,9 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -315,9 +317,63 @@ NetValues CarState(int turn) {
 
 // Seven members of a full room each stream a car at 20 Hz and chat every 0.5 s. The eighth hears them behind
 // a line of 64 kbit/s, which cannot take all of their cars; at full speed it hears all that it did before.
-TEST(SlowLine, AMemberBehindOneHearsEveryChatLineAndSomeOfEveryCarAndStays) {
+/// What a member heard of a full room of seven who stream their cars at 20 Hz and chat now and then, over a
+/// line of the quality given.
+struct HeardOfAFullRoom {
+    std::vector<int> ofEachCar;
+    int chats = 0;
+    int said = 0;
+    std::optional<DisconnectCause> ending;
+};
+
+HeardOfAFullRoom ListenToAFullRoom(const LineQuality& line, int turns) {
     constexpr int talkers = 7;
     constexpr int turnsBetweenChats = 10;
+    const auto server = BackgroundServer::Start({.listen = {.port = 0}});
+    const LossyRelay relay(server->Address(), line);
+    RemotePlayer listener(relay.Address(), "Listener");
+    listener.Enter("Full");
+    std::vector<std::unique_ptr<RemotePlayer>> members;
+    std::vector<int> cars;
+    for (int i = 0; i < talkers; ++i) {
+        members.push_back(std::make_unique<RemotePlayer>(server->Address(), "Talker"));
+        members.back()->Enter("Full");
+        cars.push_back(members.back()->Spawn("coupe"));
+    }
+    std::map<int, int> carsHeard;
+    HeardOfAFullRoom heard;
+    const auto hear = [&] {
+        for (const Notice& notice : listener.TakeArrived()) {
+            if (const auto* update = std::get_if<Relayed<StateUpdate>>(&notice)) {
+                ++carsHeard[update->message.viewId];
+            }
+            heard.chats += std::holds_alternative<Relayed<Call>>(notice) ? 1 : 0;
+        }
+    };
+    for (int turn = 1; turn <= turns; ++turn) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            members[i]->Send(StateUpdate{cars[i], CarState(turn)}, Delivery::Unreliable);
+            if (turn % turnsBetweenChats == static_cast<int>(i) % turnsBetweenChats) {
+                members[i]->Send(
+                    Call{sceneView, "ReceiveChatMessage", {"Talker", std::to_string(++heard.said)}});
+            }
+        }
+        hear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const double deadline = SteadySeconds() + 10.0;
+    while (heard.chats < heard.said && SteadySeconds() < deadline) {
+        hear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (const int car : cars) {
+        heard.ofEachCar.push_back(carsHeard[car]);
+    }
+    heard.ending = listener.Ending();
+    return heard;
+}
+
+TEST(SlowLine, AMemberBehindOneHearsEveryChatLineAndSomeOfEveryCarAndStays) {
     const struct {
         double bytesPerSecond;
         int turns;
@@ -325,52 +381,21 @@ TEST(SlowLine, AMemberBehindOneHearsEveryChatLineAndSomeOfEveryCarAndStays) {
     } lines[] = {{8000.0, 200, 0.05}, {0.0, 100, 0.95}};
     for (const auto& [bytesPerSecond, turns, carsHeardAtLeast] : lines) {
         SCOPED_TRACE(bytesPerSecond > 0.0 ? "a slow line" : "full speed");
-        const auto server = BackgroundServer::Start({.listen = {.port = 0}});
-        const LossyRelay relay(
-            server->Address(),
-            {.loss = 0.0f, .delay = 0.02, .bytesPerSecond = bytesPerSecond, .queueSeconds = 0.05});
-        RemotePlayer listener(relay.Address(), "Listener");
-        listener.Enter("Full");
-        std::vector<std::unique_ptr<RemotePlayer>> members;
-        std::vector<int> cars;
-        for (int i = 0; i < talkers; ++i) {
-            members.push_back(std::make_unique<RemotePlayer>(server->Address(), "Talker"));
-            members.back()->Enter("Full");
-            cars.push_back(members.back()->Spawn("coupe"));
-        }
-        std::map<int, int> carsHeard;
-        int chatsHeard = 0;
-        const auto hear = [&] {
-            for (const Notice& notice : listener.TakeArrived()) {
-                if (const auto* update = std::get_if<Relayed<StateUpdate>>(&notice)) {
-                    ++carsHeard[update->message.viewId];
-                }
-                chatsHeard += std::holds_alternative<Relayed<Call>>(notice) ? 1 : 0;
-            }
-        };
-        int said = 0;
-        for (int turn = 1; turn <= turns; ++turn) {
-            for (std::size_t i = 0; i < members.size(); ++i) {
-                members[i]->Send(StateUpdate{cars[i], CarState(turn)}, Delivery::Unreliable);
-                if (turn % turnsBetweenChats == static_cast<int>(i) % turnsBetweenChats) {
-                    members[i]->Send(
-                        Call{sceneView, "ReceiveChatMessage", {"Talker", std::to_string(++said)}});
-                }
-            }
-            hear();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        const double deadline = SteadySeconds() + 10.0;
-        while (chatsHeard < said && SteadySeconds() < deadline) {
-            hear();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_EQ(listener.Ending(), std::nullopt);
-        EXPECT_EQ(chatsHeard, said);
-        for (const int car : cars) {
-            EXPECT_GE(carsHeard[car], carsHeardAtLeast * turns) << "car " << car;
-        }
+        const HeardOfAFullRoom heard = ListenToAFullRoom(
+            {.loss = 0.0f, .delay = 0.02, .bytesPerSecond = bytesPerSecond, .queueSeconds = 0.05}, turns);
+        EXPECT_EQ(heard.ending, std::nullopt);
+        EXPECT_EQ(heard.chats, heard.said);
+        EXPECT_THAT(heard.ofEachCar, Each(Ge(carsHeardAtLeast * turns)));
     }
+}
+
+TEST(SlowLine, AMemberBehindALossyButFastLineIsNotPacedAsIfItsLineWereFull) {
+    // A tenth of the datagrams lost each way, with no queue: the line loses as much whatever it is sent.
+    constexpr int turns = 200;
+    const HeardOfAFullRoom heard = ListenToAFullRoom({.loss = 0.1f, .delay = 0.05}, turns);
+    EXPECT_EQ(heard.ending, std::nullopt);
+    EXPECT_EQ(heard.chats, heard.said);
+    EXPECT_THAT(heard.ofEachCar, Each(Ge(0.5 * turns)));
 }
 
 }  // namespace

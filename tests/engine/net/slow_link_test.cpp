@@ -85,28 +85,35 @@ TEST(LinkPace, SlowsBelowWhatALossyLinkWasSentAndLeavesItUnpacedOnceItLosesNothi
     EXPECT_EQ(pace.BytesPerSecond(), 0.0);
 }
 
-TEST(LinkPace, TakesLossesThatComeBackWithinARoundTripOrTwoForAFullLink) {
+TEST(LinkPace, TakesLossesThatComeBackWithinARoundTripOrTwoForAFullLinkAndALossyLineForNone) {
     // Behind a buffer of a second, the tries of what a full link dropped fall due a round trip apart or
-    // more, with quiet sweeps between them; two hiccups seconds apart are no full link.
+    // more, with quiet sweeps between them; two hiccups seconds apart are no full link. A full link loses
+    // about as many tries as it is sent reliable packets; a line that loses a tenth of its datagrams each
+    // way, whatever it is sent, loses a quarter.
     const struct {
         const char* link;
         std::vector<unsigned> lostInSweeps;
+        unsigned reliablePerSweep;
         bool paced;
     } cases[] = {
-        {"full, a round trip of a second", {22, 1, 0, 0, 8, 0, 0, 1, 16}, true},
-        {"full, a round trip of two seconds", {12, 0, 0, 0, 0, 0, 0, 9}, true},
-        {"full, a short round trip", {15, 8}, true},
-        {"hiccups far apart", {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}, false},
-        {"single losses", {1, 1, 1, 1, 1, 1, 1, 1}, false},
+        {"full, a round trip of a second", {22, 1, 0, 0, 8, 0, 0, 1, 16}, 4, true},
+        {"full, a round trip of two seconds", {12, 0, 0, 0, 0, 0, 0, 9}, 4, true},
+        {"full, a short round trip", {26, 3, 2, 4}, 4, true},
+        {"hiccups far apart", {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}, 4, false},
+        {"single losses", {1, 1, 1, 1, 1, 1, 1, 1}, 4, false},
+        {"lossy", {1, 0, 1, 4, 0, 1, 1, 3, 1, 0, 0, 1, 2, 1, 0, 2, 0, 1, 3, 2, 1}, 4, false},
     };
-    for (const auto& [link, lostInSweeps, paced] : cases) {
+    for (const auto& [link, lostInSweeps, reliablePerSweep, paced] : cases) {
         SCOPED_TRACE(link);
         LinkPace pace;
         double now = 0.0;
         for (const unsigned lost : lostInSweeps) {
             pace.Charge(6'000);
             now += ServerBounds::sweepSeconds;
-            pace.Judge({.lost = lost, .seconds = ServerBounds::sweepSeconds, .now = now});
+            pace.Judge({.lost = lost,
+                        .sentReliable = reliablePerSweep,
+                        .seconds = ServerBounds::sweepSeconds,
+                        .now = now});
         }
         EXPECT_EQ(pace.BytesPerSecond() > 0.0, paced);
     }

@@ -83,7 +83,11 @@ inline constexpr std::size_t backlogThatCloses = 4 << 20;
 // one goes on losing them: a peer that takes its packets late, for a moment, loses them only once. The
 // transport counts a packet as lost when its next try falls due, a round trip or more after the last, so a
 // full link behind a buffer of a second loses them every fourth sweep or so, with quiet sweeps between:
-// losses that come again within `secondsBetweenLossesOfAFullLink` are a full link. A paced
+// losses that come again within `secondsBetweenLossesOfAFullLink` are a full link. They must also come to
+// `shareLostByAFullLink` of the reliable packets sent to it lately, weighing the losses and the packets of
+// each past sweep by half for every `secondsThatHalveLosses`: a full link loses about as many tries as it is
+// sent packets, while a line that loses a tenth of its datagrams each way, whatever it is sent, loses a
+// quarter, and pacing it would only starve its player of updates. A paced
 // link is sent `linkSlowdown` of what it was sent, never less than an honest player's link takes, and
 // `linkSpeedup` times as much after each sweep without losses, until it is left unpaced again. It stays at
 // its pace while a packet that was sent again has not arrived: the transport waits longer before each new
@@ -97,6 +101,8 @@ inline constexpr double sweepSeconds = 0.25;
 inline constexpr unsigned lossesThatSlowALink = 2;
 inline constexpr int lossySweepsThatStartPacing = 2;
 inline constexpr double secondsBetweenLossesOfAFullLink = 2.0;
+inline constexpr double shareLostByAFullLink = 0.5;
+inline constexpr double secondsThatHalveLosses = 1.0;
 inline constexpr double linkSlowdown = 0.5;
 inline constexpr double linkSpeedup = 1.2;
 inline constexpr double roundTripOfAFillingLink = 0.1;

@@ -103,6 +103,7 @@ public:
         std::size_t* total = nullptr;  ///< Of all slots.
         LinkPace pace;
         enet_uint32 lostSeen = 0;  ///< Of the reliable packets that ENet had to send again.
+        unsigned reliableSinceSweep = 0;
     };
 
     /// A server has a door.
@@ -281,6 +282,7 @@ private:
         }
         SlotOf(peer).backlog += bytes.size() + packetOverhead;
         SlotOf(peer).pace.Charge(bytes.size() + lineOverhead);
+        SlotOf(peer).reliableSinceSweep += (flags & ENET_PACKET_FLAG_RELIABLE) != 0 ? 1 : 0;
         totalBacklog += bytes.size() + packetOverhead;
         largestHeld = std::max(largestHeld, Held());
         packet->userData = &SlotOf(peer);
@@ -326,6 +328,7 @@ private:
             // Only a paced link asks, as only its pace waits for what was lost.
             const bool behind = slot.pace.BytesPerSecond() > 0.0 && AwaitsResent(peer);
             slot.pace.Judge({.lost = lost,
+                             .sentReliable = std::exchange(slot.reliableSinceSweep, 0),
                              .resentUnanswered = behind,
                              .roundTripSeconds = peer.roundTripTime / 1000.0,
                              .seconds = seconds,
@@ -355,6 +358,7 @@ private:
         Slot& slot = SlotOf(peer);
         peers.erase(std::exchange(slot.id, 0));
         slot.pace = {};
+        slot.reliableSinceSweep = 0;
     }
 
     static thread_local Host* receiving;

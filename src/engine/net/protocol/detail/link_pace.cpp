@@ -1,6 +1,7 @@
 #include "engine/net/protocol/detail/link_pace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/net/protocol/server_bounds.h"
@@ -16,6 +17,8 @@ using ServerBounds::lossySweepsThatStartPacing;
 using ServerBounds::mostLinkBytesPerSecond;
 using ServerBounds::roundTripOfAFillingLink;
 using ServerBounds::secondsBetweenLossesOfAFullLink;
+using ServerBounds::secondsThatHalveLosses;
+using ServerBounds::shareLostByAFullLink;
 
 /// Of the pace, what may go at once.
 constexpr double burstSeconds = 0.05;
@@ -43,7 +46,10 @@ void LinkPace::Judge(const LinkSweep& sweep) {
 }
 
 bool LinkPace::LosesAsAFullLink(const LinkSweep& sweep) {
-    if (sweep.lost < lossesThatSlowALink) {
+    const double kept = std::exp2(-sweep.seconds / secondsThatHalveLosses);
+    lostLately = lostLately * kept + sweep.lost;
+    sentLately = sentLately * kept + sweep.sentReliable;
+    if (sweep.lost < lossesThatSlowALink || lostLately < shareLostByAFullLink * sentLately) {
         return false;
     }
     const bool lossyLately = sweep.now - lastLossyAt <= secondsBetweenLossesOfAFullLink;

@@ -7,6 +7,7 @@ namespace driftline::net {
 /// What the transport saw of a link in one interval.
 struct LinkSweep {
     unsigned lost = 0;              ///< Reliable packets that had to be sent again in it.
+    unsigned sentReliable = 0;      ///< Reliable packets sent in it, their tries not counted.
     bool resentUnanswered = false;  ///< Whether one that was sent again has still not arrived.
     double roundTripSeconds = 0.0;  ///< As the transport smooths it.
     double seconds = 0.0;           ///< Of the interval.
@@ -30,7 +31,8 @@ public:
     double BytesPerSecond() const { return perSecond; }
 
 private:
-    /// Whether the link loses reliable packets as a full one does; a paced link has shown it already.
+    /// Whether the link loses reliable packets as a full one does, rather than as a lossy line that loses a
+    /// share of whatever it is sent; a paced link has shown it already.
     bool LosesAsAFullLink(const LinkSweep& sweep);
     void Slow(double sentPerSecond, const LinkSweep& sweep);
 
@@ -38,7 +40,9 @@ private:
     double saved = 0.0;  ///< Bytes; below 0 when more was sent than the pace allows.
     double countedUntil = 0.0;
     std::size_t sentSinceJudged = 0;
-    int lossySweeps = 0;  ///< Each of them soon after the one before.
+    double lostLately = 0.0;  ///< Tries, the older ones weighing less.
+    double sentLately = 0.0;  ///< Reliable packets, weighed as those tries are.
+    int lossySweeps = 0;      ///< Each of them soon after the one before.
     double lastLossyAt = 0.0;
     double roundTrip = 0.0;       ///< Seconds, at the last interval.
     double leastRoundTrip = 0.0;  ///< Seconds, since the link was paced.
